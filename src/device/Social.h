@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace device {
+
+/// The social service: leaderboards and achievements of the local user. Reports answer once, in a later frame.
+class Social {
+public:
+    virtual ~Social() = default;
+
+    virtual bool IsSignedIn() const = 0;
+    virtual void ReportScore(const std::string& leaderboard, std::int64_t score, std::function<void(bool)> onDone) = 0;
+    virtual void ReportProgress(const std::string& achievement, double progress, std::function<void(bool)> onDone) = 0;
+};
+
+}  // namespace device
