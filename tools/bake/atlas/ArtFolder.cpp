@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "SpriteBorrower.h"
 #include "SymbolExtractor.h"
 
 namespace fs = std::filesystem;
@@ -86,7 +87,15 @@ std::vector<Sprite> ArtFolder::ReadAtlas(const std::string& atlas) const {
     for (const fs::path& file : SheetsIn(root / atlas)) {
         std::ranges::move(InFile(file, [&] { return ReadSheet(file); }), std::back_inserter(sprites));
     }
-    RejectDuplicateNames(atlas, sprites);
+    const std::vector<Sprite> others = ReadOtherAtlases(atlas);
+    RejectDuplicateNames(sprites, others);
+
+    std::map<std::string, Sprite> lenders;
+    for (const Sprite& sprite : sprites) lenders.emplace(sprite.name, sprite);
+    for (const Sprite& sprite : others) lenders.emplace(sprite.name, sprite);
+    for (Sprite& sprite : sprites) {
+        if (BorrowsSprites(sprite)) ResolveBorrowedSprites(sprite, lenders);
+    }
     return sprites;
 }
 
@@ -116,7 +125,22 @@ std::vector<Sprite> ArtFolder::ReadSheet(const fs::path& file) const {
     return sprites;
 }
 
-void ArtFolder::RejectDuplicateNames(const std::string& atlas, const std::vector<Sprite>& sprites) const {
+std::vector<Sprite> ArtFolder::ReadOtherAtlases(const std::string& atlas) const {
+    std::vector<Sprite> sprites;
+    for (const auto& folder : fs::directory_iterator(root)) {
+        if (!folder.is_directory() || folder.path().filename() == atlas) continue;
+        for (const fs::path& file : SheetsIn(folder.path())) {
+            try {
+                std::ranges::move(ReadSheet(file), std::back_inserter(sprites));
+            } catch (const std::exception&) {
+                continue;  // The bake of its own atlas reports a broken sheet.
+            }
+        }
+    }
+    return sprites;
+}
+
+void ArtFolder::RejectDuplicateNames(const std::vector<Sprite>& sprites, const std::vector<Sprite>& others) {
     std::map<std::string, std::string> sheetOfName;
     const auto reject = [&](const Sprite& sprite) {
         throw std::runtime_error(sprite.sheet + ": the sprite name \"" + sprite.name + "\" is also used in " +
@@ -125,19 +149,8 @@ void ArtFolder::RejectDuplicateNames(const std::string& atlas, const std::vector
     for (const Sprite& sprite : sprites) {
         if (!sheetOfName.emplace(sprite.name, sprite.sheet).second) reject(sprite);
     }
-    for (const auto& folder : fs::directory_iterator(root)) {
-        if (!folder.is_directory() || folder.path().filename() == atlas) continue;
-        for (const fs::path& file : SheetsIn(folder.path())) {
-            std::vector<Sprite> others;
-            try {
-                others = ReadSheet(file);
-            } catch (const std::exception&) {
-                continue;  // The bake of its own atlas reports a broken sheet.
-            }
-            for (const Sprite& other : others) {
-                if (sheetOfName.contains(other.name)) reject(other);
-            }
-        }
+    for (const Sprite& other : others) {
+        if (sheetOfName.contains(other.name)) reject(other);
     }
 }
 

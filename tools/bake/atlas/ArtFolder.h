@@ -17,7 +17,8 @@ namespace bake {
 //   data-border="left top right bottom"  the nine-slice border, in user units
 //   data-resolution="0.7"                multiplies the baked 80 pixels a unit
 //   data-palette="colours"               one sprite per row of that table, with each {key} of the sheet replaced
-// A <use> of another sprite of the sheet draws that sprite with its pivot at the origin.
+// A <use> of another sprite of the sheet draws that sprite with its pivot at the origin;
+// <use data-sprite="name"> does the same with a sprite of any sheet of any atlas.
 class ArtFolder {
 public:
     explicit ArtFolder(std::filesystem::path root);
@@ -29,7 +30,8 @@ private:
     using PaletteRow = std::map<std::string, std::string>;
 
     std::vector<Sprite> ReadSheet(const std::filesystem::path& file) const;
-    void RejectDuplicateNames(const std::string& atlas, const std::vector<Sprite>& sprites) const;
+    std::vector<Sprite> ReadOtherAtlases(const std::string& atlas) const;
+    static void RejectDuplicateNames(const std::vector<Sprite>& sprites, const std::vector<Sprite>& others);
 
     std::filesystem::path root;
     pugi::xml_document common;
