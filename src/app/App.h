@@ -1,0 +1,28 @@
+// One run of the game on a desktop, without the window: the data folder, the world and the device. Whoever owns it
+// steps the world.
+#pragma once
+
+#include <memory>
+
+#include "device/Device.h"
+#include "engine/world/World.h"
+
+class App {
+public:
+    // Throws engine::Error, with a message for the player, when the options or the data folder cannot be used.
+    explicit App(const device::LaunchOptions& options);
+    // Quits, if that has not happened yet.
+    ~App();
+
+    // Registers the game and asks for its first stage.
+    void Boot();
+
+    engine::World& World() { return *world; }
+
+private:
+    class FolderLock;
+
+    std::unique_ptr<FolderLock> lock;
+    std::unique_ptr<device::Device> device;
+    std::unique_ptr<engine::World> world;
+};

@@ -1,0 +1,63 @@
+// The player's state: texts, integers and reals by key, in one SQLite table. Reads come from memory; Save() writes the
+// changed keys in one transaction, is cheap, and what it has written survives a kill.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Until it is opened the store lives in memory only.
+    SettingsStore() = default;
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Reads the file, or makes it. An unreadable one is moved aside, and its new path returned. Throws Error when the
+    // file cannot be used at all.
+    std::optional<std::filesystem::path> Open(const std::filesystem::path& file);
+
+    // A key that is absent, or holds another kind of value, gives the fallback. An integer also reads as a real.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    bool Has(std::string_view key) const { return values.contains(key); }
+    std::vector<std::string> Keys() const;
+
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void Remove(std::string_view key);
+    void RemoveAll();
+
+    // A failed write is logged, answers false, and is tried again at the next save.
+    bool Save();
+
+private:
+    using Stored = std::variant<std::string, std::int64_t, double>;
+
+    void Set(std::string_view key, Stored value);
+    int Load(const std::filesystem::path& file);
+    bool WriteChanges();
+    void Close();
+
+    std::map<std::string, Stored, std::less<>> values;
+    std::set<std::string, std::less<>> changed;
+    sqlite3* database = nullptr;
+};
+
+// The world's store.
+SettingsStore& Settings();
+
+}  // namespace engine
