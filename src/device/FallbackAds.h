@@ -6,7 +6,7 @@
 
 namespace device {
 
-/// The second advertising service, asked when the ad network has nothing loaded. It loads its placements by itself.
+// The second advertising service, asked when the ad network has nothing loaded. It loads its placements by itself.
 class FallbackAds {
 public:
     enum class Result { Failed, Skipped, Finished };
@@ -20,7 +20,7 @@ public:
     virtual void Initialize(const std::string& gameId) = 0;
     virtual bool IsReady(std::string_view placement) const = 0;
 
-    /// Answers exactly once, in a later frame; with `Failed` when the placement is not ready.
+    // Answers exactly once, in a later frame; with `Failed` when the placement is not ready.
     virtual void Show(std::string_view placement, std::function<void(Result)> onResult) = 0;
 };
 

@@ -13,7 +13,7 @@ struct Notification {
     std::int64_t delayMilliseconds = 0;
     std::string title;
     std::string message;
-    std::array<std::uint8_t, 4> backgroundColor{};  ///< Red, green, blue, alpha.
+    std::array<std::uint8_t, 4> backgroundColor{};  // Red, green, blue, alpha.
     bool sound = false;
     bool vibrate = false;
     bool lights = false;
@@ -23,16 +23,16 @@ struct Notification {
     std::vector<std::string> actions;
 };
 
-/// The local-notification service. What is scheduled outlives the run.
+// The local-notification service. What is scheduled outlives the run.
 class Notifications {
 public:
     virtual ~Notifications() = default;
 
-    /// Replaces a scheduled notification of the same id.
+    // Replaces a scheduled notification of the same id.
     virtual void Schedule(const Notification& notification) = 0;
     virtual void Cancel(int id) = 0;
 
-    /// Removes the notifications that have already fired from the screen.
+    // Removes the notifications that have already fired from the screen.
     virtual void ClearShowing() = 0;
 };
 

@@ -6,7 +6,7 @@
 
 namespace device {
 
-/// The social service: leaderboards and achievements of the local user. Reports answer once, in a later frame.
+// The social service: leaderboards and achievements of the local user. Reports answer once, in a later frame.
 class Social {
 public:
     virtual ~Social() = default;

@@ -20,7 +20,7 @@ constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 constexpr int kPipeBytes = 1 << 20;  // Room for a whole picture, so that one read a frame keeps up.
 constexpr std::string_view kFileScheme = "file://";
 
-/// The container and the protocols are pinned, so that a downloaded file cannot pose as a playlist of other files.
+// The container and the protocols are pinned, so that a downloaded file cannot pose as a playlist of other files.
 std::vector<std::string> DecoderArguments(const std::string& url, int width, int height) {
     const bool isFile = url.starts_with(kFileScheme);
     const std::string input = isFile ? "file:" + url.substr(kFileScheme.size()) : url;

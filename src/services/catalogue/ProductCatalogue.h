@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-/// The records of the purchase service's product catalogue file, and of the short product list that it starts from.
+// The records of the purchase service's product catalogue file, and of the short product list that it starts from.
 namespace IAP1 {
 
 struct IAPInfo {
     std::string id;
-    int type = 0;  ///< Consumable 0, non-consumable 1, subscription 2.
+    int type = 0;  // Consumable 0, non-consumable 1, subscription 2.
 };
 
 struct IAPInfos {
@@ -24,7 +24,7 @@ struct DefaultDescription {
     std::string description;
 };
 
-/// A price, twice: as a number, and as a decimal of four words (low, middle, high, flags) that counts cents.
+// A price, twice: as a number, and as a decimal of four words (low, middle, high, flags) that counts cents.
 struct GooglePrice {
     static constexpr std::int32_t kTwoDecimalPlaces = 0x20000;
 
@@ -34,7 +34,7 @@ struct GooglePrice {
 
 using UdpPrice = GooglePrice;
 
-/// A JSON array that the tool does not fill, kept as its text so that what somebody entered by hand survives.
+// A JSON array that the tool does not fill, kept as its text so that what somebody entered by hand survives.
 struct UntouchedList {
     std::string json = "[]";
 };
@@ -61,16 +61,16 @@ struct RootObject {
     std::vector<Product> products;
 };
 
-/// The settings asset of the purchase tools.
+// The settings asset of the purchase tools.
 struct IAPSetting {
     bool isUseIAP = false;
 };
 
-/// The readers throw on malformed text; a missing member keeps its default.
+// The readers throw on malformed text; a missing member keeps its default.
 IAPInfos ParseProductList(const std::string& json);
 RootObject ParseCatalogue(const std::string& json);
 
-/// Compact, with the members in the order of their declaration.
+// Compact, with the members in the order of their declaration.
 std::string ToJson(const RootObject& catalogue);
 
 }  // namespace IAP1
