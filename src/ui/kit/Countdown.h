@@ -1,0 +1,16 @@
+// The once-a-second countdown of the timed features, by the local wall clock.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Vocabulary.h"
+
+class Countdown {
+public:
+    // "05:03:09", or `longText`, when there is one, while a whole day or more is left.
+    static std::string Format(TimeSpan left, std::string_view longText = {});
+    // Calls `show` at once and then every second. Ends when no time is left, without showing that.
+    static Routine CoTick(DateTime end, std::function<void(TimeSpan left)> show);
+    static Routine CoShow(Ref<Label> label, DateTime end, std::string longText = {}, std::string prefix = {});
+};

@@ -1,0 +1,24 @@
+// Counts the number on a label up or down. The counts run on the instance that woke last, the director's.
+#pragma once
+
+#include "engine/Vocabulary.h"
+
+class TextMeshEx : public Component {
+public:
+    static constexpr std::string_view NUMBERS = "0123456789";
+
+    static TextMeshEx* Instance() { return instance; }
+    // One step at a time from the number that the label shows, with thousands separators.
+    static void IncreaseNumberWithAnimation(Label& label, int goal, float duration);
+    // The label's digits as one number; signs and separators are dropped.
+    static int TrimToNumber(const Label& label);
+
+protected:
+    void OnWake() override { instance = this; }
+
+private:
+    static Routine CoIncreaseNumberWithAnimation(Ref<Label> label, int goal, float duration);
+
+    static inline Ref<TextMeshEx> instance;
+    RoutineHandle routine;
+};
