@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/levels/Root.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 // Chooses the device's data set, an alternative level tree for A/B tests, and loads it merged over MASTER.
 class DataSetLoader {

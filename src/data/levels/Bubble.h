@@ -6,12 +6,9 @@ namespace Data {
 
 // One cell of a board. Levels hold these by value; a bubble in play has a shared copy of its own.
 struct Bubble {
-    // Colour code of a cell that draws one of the level's colours when the board is built.
-    static constexpr int kRandomColor = 99;
-
     int x = 0;  // Column.
     int y = 0;  // Row; 0 is the ceiling.
-    int c = 0;  // A BubbleColor, two of them as two digits, kRandomColor, or the hits left of Wood and Pinata.
+    int c = 0;  // A BubbleColor, two of them as two digits, 99 for any, or the hits left of Wood and Pinata.
     int t = 0;  // A BubbleType.
 
     bool operator==(const Bubble&) const = default;

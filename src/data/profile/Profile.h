@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class DateTime;
-}
+#include "engine/base/DateTime.h"
 
 namespace Tarnwell {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/wallet/WalletInstance.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 namespace Tarnwell {
 
