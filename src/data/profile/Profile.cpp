@@ -46,6 +46,9 @@ int Profile::UserLv() {
 }
 
 void Profile::SetUserLv(int level) {
+    // A caller that changes one bit of UserLv() hands this run's own switches back, and they must not be stored.
+    const int stored = Settings().GetInt(kUserLvKey);
+    level &= ~switchesOfThisRun | stored;
     userLv = level > 0 ? level : DEFAULT_USER_LV;
     Settings().SetInt(kUserLvKey, *userLv);
     Debugger::SetEnableLocalLog(IsLogLocal());
