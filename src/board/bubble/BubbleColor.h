@@ -25,6 +25,10 @@ constexpr int First(int code) {
 constexpr int Second(int code) {
     return code / 10;
 }
+// Whether both digits are colours; kAny and invalid codes are not pairs.
+constexpr bool IsPair(int code) {
+    return IsTwoColor(code) && First(code) < kColorCount && Second(code) < kColorCount;
+}
 constexpr int Combine(int color1, int color2) {
     return std::min(color1, color2) + 10 * std::max(color1, color2);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/pool/TWRecycler.h"
+
+// The twinkle on a Copy bubble (pool template "CopyShine").
+class CopyShineHandler : public TWRecycler {};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/pool/TWRecycler.h"
+#include "engine/Vocabulary.h"
+
+// The flash on a bubble that changes colour (pool template "PaintChange"). It destroys its node when it is over or
+// switched off.
+class PaintChangeHandler : public TWRecycler {
+public:
+    void StartAnimation() {
+        CallAfter(kDuration, [this] { Destroy(); });
+    }
+    void Destroy() { Owner().Destroy(); }
+
+protected:
+    void OnDisable() override { Destroy(); }
+
+private:
+    static constexpr float kDuration = 2;
+};
