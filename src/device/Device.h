@@ -16,6 +16,8 @@ public:
     Device(LaunchOptions launch, DeviceConfig config);
     ~Device();
     static Device& Get();
+    // Null in a tool that runs without one.
+    static Device* Find();
 
     const LaunchOptions launch;
     // May change during the run, as when the network comes and goes.

@@ -68,14 +68,16 @@ private:
     TWPool();
     void Initialize();
     Shelf* Find(std::string_view itemName) const;
-    Shelf* Load(std::string_view itemName);
+    Shelf& Register(std::string_view itemName, const Templates::Builder& mold);
+    Shelf* FindOrLoad(std::string_view itemName);
     Shelf* CheckMold(std::string_view itemName);
     Routine CoRecycle();
+
+    static inline std::unique_ptr<TWPool> instance;
 
     std::vector<std::string> templates;
     std::string templatePath;
     // In the order of first use. Held by pointer, as waking one object may well ask for another.
     std::vector<std::unique_ptr<Shelf>> shelves;
     std::vector<Ref<TWRecycler>> prepareQueue;
-    bool initialized = false;
 };

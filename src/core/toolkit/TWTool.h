@@ -61,8 +61,8 @@ public:
     static ByteColor UIntToColor(std::uint32_t color);
     static std::uint32_t ColorToUInt(ByteColor color);
     static std::shared_ptr<engine::Texture> CreateDummyTexture(int width, int height, Color color);
-    // Shows the texture in the lower left corner of the screen, `screenScaleHeight` of the screen high. The node's
-    // position and scale are fractions of the screen.
+    // Shows the texture in the lower left corner of the screen, `screenScaleHeight` of the screen high and in its own
+    // shape.
     static Sprite& MakeGUITexture(std::shared_ptr<engine::Texture> tex, float screenScaleHeight);
     // Redraws `_this` as a table of the textures, filled row by row from the top left.
     static void MergeTexture2D(engine::Image* _this, const std::vector<engine::Image>* textures, int xCount,

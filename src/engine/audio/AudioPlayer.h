@@ -19,6 +19,9 @@ public:
     // In seconds; 0 for an unknown clip.
     static float ClipLength(std::string_view name);
     static std::vector<std::string> ClipNames();
+    // Multiplies the volume of everything that sounds.
+    static float MasterVolume();
+    static void SetMasterVolume(float value);
     // Raised by every Play() that has a clip.
     static Event<AudioPlayer&>& OnAnyPlay();
 
