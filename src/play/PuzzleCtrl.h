@@ -267,6 +267,8 @@ public:
     BubbleGroups GetStepMatchBubble(BubbleHandler& bubble, int matchColor, bool isContainCopyBubble);
     BubbleGroups GetColorTypeStepMatchBubbles(bool isMatch, BubbleHandler& targetBubble, float offsetTime);
     std::vector<Point> GetRocketArea() const;
+    // The cells, valid or not, that a special bubble blasts from that cell.
+    std::vector<Point> BlastCells(BubbleType type, Point cell) const;
     // Of c from the line through a and b, in the plane of the board.
     static float CalcDistance(Vec3 a, Vec3 b, Vec3 c);
     // Equal times keep their order. The argument is left empty.
@@ -311,10 +313,16 @@ private:
         Vec3 target;
         float delay;
         float time;
+
+        // The animation of a bubble that falls this way, `lift` nearer to the camera.
+        Routine Of(BubbleHandler& bubble, float lift, BubbleHandler::ReturnPoint report) const;
     };
     // What a finished fall does for the bomb gauge.
     enum class Charge { None, FlightOnly, Counted };
-    enum class TutorialStep { RocketCharging = 3, RocketReady = 4, ItemReminder = 6 };
+    enum class TutorialStep { BombReady = 2, RocketCharging = 3, RocketReady = 4, ItemReminder = 6 };
+
+    // The cells by which a spinner board is shifted, right and down, against its level records.
+    static constexpr int kSpinnerShift = 4;
 
     // PuzzleCtrl.cpp
     void OnFrame() override;
@@ -352,6 +360,8 @@ private:
     Routine CoClearAnimation();
     BubbleHandler& TakeBonusBubble();
     Routine CoClearRoutine(Routine routine, Lease<BubbleHandler> bubble);
+    // Runs the routine, which stands in the list meanwhile.
+    Routine Track(std::vector<TrackedRoutine>& list, Routine routine, Lease<BubbleHandler> bubble, bool isScored);
 
     // level/MoveGrants.cpp
     Routine CoVivraRush();
@@ -411,10 +421,12 @@ private:
     void RememberColor(int color);
     BubbleHandler& TakeQueueBubble(const Data::Bubble& record, const Node& slot);
     // Adds a bubble's curved move between two slots to a sequence. Its scale is a share of the cell's size.
-    static void AddSlotMove(const Sequence& moves, BubbleHandler& bubble, Vec3 from, Vec3 via, Vec3 to, float scale);
+    static void AddSlotMove(const Sequence& moves, BubbleHandler& bubble, Vec3 from, Vec3 via, Vec3 to, float scale,
+                            Ease pathEase = Ease::OutQuad);
     static void AddSlotMove(const Sequence& moves, BubbleHandler& bubble, const Node& from, const Node& to, Vec2 bend,
                             float scale);
     Sequence NewQueueSequence(bool endsBallChange);
+    void MoveQueueBack(const Sequence& moves);
     void RefreshReadyEffects();
 
     // shooter/Items.cpp
@@ -430,7 +442,6 @@ private:
     void FillBombGauge();
     Routine CoChargeBooster(Ref<BubbleHandler> handler);
     Routine CoCreateComboShooter(bool isRocket, bool isChangeBallState);
-    void MoveQueueBack(const Sequence& moves);
 
     // turn/TurnLoop.cpp
     void Park();
