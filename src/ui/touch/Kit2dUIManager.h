@@ -58,6 +58,7 @@ protected:
 
 private:
     void OnFrame() override;
+    static Routine CoMeasureThresholds();
     void SortCameras();
     void CheckInputs();
     void CheckMultiTouchInputs();
