@@ -2,6 +2,7 @@
 
 #include "app/BuildInfo.h"
 #include "board/BoardTemplates.h"
+#include "core/consent/ConsentLayouts.h"
 #include "core/director/Director.h"
 #include "core/native/DeviceInfo.h"
 #include "core/platform/Module.h"
@@ -17,6 +18,7 @@ namespace {
 
 void RegisterTemplates() {
     Templates::Register(Tarnwell::Module::ModuleCntx, [](Node&) {});
+    RegisterConsentTemplates();
     RegisterBoardTemplates();
     RegisterPlayTemplates();
     RegisterUiTemplates();

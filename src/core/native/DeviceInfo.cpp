@@ -1,5 +1,7 @@
 #include "core/native/DeviceInfo.h"
 
+#include <unistd.h>
+
 #include "device/Device.h"
 
 namespace DeviceInfo {
@@ -31,6 +33,10 @@ std::string OperatingSystem() {
 
 std::string Country() {
     return Config().country;
+}
+
+int MemoryMegabytes() {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
 bool IsOnline() {

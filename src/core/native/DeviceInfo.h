@@ -12,6 +12,7 @@ bool IsAndroid();
 std::string Model();
 std::string OperatingSystem();
 std::string Country();
+int MemoryMegabytes();
 bool IsOnline();
 // A value of the device's "settings" table.
 std::string Setting(std::string_view name, std::string_view fallback = {});

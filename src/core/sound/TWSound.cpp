@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "core/native/NativeInterface.h"
-#include "core/sound/VolumeFade.h"
+#include "core/sound/MusicFade.h"
 #include "data/json/JsonReader.h"
 #include "services/diagnostics/Debugger.h"
 
 namespace {
 
 constexpr const char* kAssetName = "TWSoundSettings";
-// The silence between one piece of music and the next.
-constexpr float kPauseBetweenMusic = 0.3f;
 
 struct SoundSettings {
     std::vector<std::string> audioClips;
@@ -118,9 +116,9 @@ void TWSound::PlayBGM(const std::string& clipName, float volume, int channel, bo
 
     const Sequence fade(player);
     const bool wasSounding = previous && previous->IsPlaying();
-    if (wasSounding) fade.Append(FadeVolume(previous->GetPlayer(0), 0, kFadeTime)).Wait(kPauseBetweenMusic);
+    if (wasSounding) fade.Append(MusicFade::To(previous->GetPlayer(0), 0)).Wait(MusicFade::kPause);
     fade.Call([next, &player, loop] { next->PlayClip(player, 0, loop, 1); });
-    fade.Append(Tween::Float(player, 0, volume, kFadeTime, [&player](float value) { player.SetVolume(value); }));
+    fade.Append(MusicFade::FromSilence(player, volume));
     if (wasSounding && previous != next) {
         previous->isFadingOut = true;
         fade.Call([previous] { previous->Stop(); });
@@ -141,7 +139,7 @@ void TWSound::StopBGM(int channel, bool useFade, float fadeTime) {
 
     info->isFadingOut = true;
     AudioPlayer& player = info->GetPlayer(0);
-    Sequence(player).Append(FadeVolume(player, 0, fadeTime)).Call([info] { info->Stop(); }).Id(FadeId(channel));
+    Sequence(player).Append(MusicFade::To(player, 0, fadeTime)).Call([info] { info->Stop(); }).Id(FadeId(channel));
 }
 
 void TWSound::StopBGMAll(bool useFade) {
