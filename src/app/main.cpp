@@ -1,1 +1,21 @@
-int main() {}
+#include <fmt/format.h>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "device/desktop/WindowHost.h"
+
+int main(int argc, char** argv) {
+    const auto commandLine = ReadCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&commandLine)) return *exitCode;
+
+    try {
+        App app(std::get<device::LaunchOptions>(commandLine));
+        device::WindowHost host(app.World(), "Lumora");
+        app.Boot();
+        host.Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "lumora: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -18,6 +18,8 @@ struct LaunchOptions {
     // What the build has baked, and an optional folder that is looked into first.
     std::filesystem::path bakedDir;
     std::filesystem::path resourcesDir;
+    // The program that opens links; with none they are only logged.
+    std::string linkOpener;
     int screenWidth = 640;
     int screenHeight = 1136;
     std::optional<std::uint64_t> seed;

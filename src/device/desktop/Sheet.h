@@ -14,6 +14,8 @@ class Sheet {
 public:
     enum class Emphasis { Primary, Secondary };
 
+    // From the card's edge to its texts and buttons.
+    static constexpr float kMargin = 36;
     static constexpr engine::Color kInk = engine::Color::Hex(0x27304a);
     static constexpr engine::Color kSoftInk = engine::Color::Hex(0x59637f);
 

@@ -10,6 +10,8 @@ public:
     // In the node's local space.
     Vec3 center{0};
 
+    // A collider is a HitCircle or a HitBox.
+    virtual bool IsCircle() const { return false; }
     virtual Rect Bounds() const = 0;
     // Whether it touches a circle in the world; a radius of 0 tests a point.
     virtual bool Touches(Vec2 point, float radius) const = 0;

@@ -11,7 +11,7 @@ namespace engine {
 
 class Collision {
 public:
-    // The boxes under a world point, nearest first; at equal depth the one made later comes first.
+    // The boxes, walls excepted, under a world point, nearest first; at equal depth the one made later comes first.
     static std::vector<HitBox*> Ray(Vec2 worldPoint, LayerMask layers = kAllLayers);
     // The same under a screen point, among the layers that the camera sees.
     static std::vector<HitBox*> Ray(const Camera& camera, Vec2 screenPoint) {

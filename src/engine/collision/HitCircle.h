@@ -15,6 +15,7 @@ public:
 
     Vec2 WorldCenter() const { return Owner().LocalToWorld(center); }
     float WorldRadius() const;
+    bool IsCircle() const override { return true; }
     Rect Bounds() const override { return Rect::Around(WorldCenter(), Vec2(2 * WorldRadius())); }
     bool Touches(Vec2 point, float otherRadius) const override {
         return glm::distance(point, WorldCenter()) <= WorldRadius() + otherRadius;

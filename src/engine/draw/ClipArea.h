@@ -7,7 +7,7 @@ namespace engine {
 
 class ClipArea : public Component {
 public:
-    explicit ClipArea(const Rect& area = {}) : area(area) {}
+    explicit ClipArea(const Rect& area = {}) : area(area) { role = Role::Clip; }
 
     virtual Rect WorldArea() const { return Owner().ToWorld().Map(area); }
     // Whether no enabled clip area at or above the node cuts the world point off.

@@ -21,6 +21,8 @@ struct Mesh {
     std::vector<int> indices;
     // Null for plain colour.
     Texture* texture = nullptr;
+    // The first so many vertices take only the alpha of the renderer's tint.
+    std::size_t untintedVertices = 0;
 
     // The corners are added as lower left, lower right, upper left, upper right.
     void AddQuad(const Rect& area, const Rect& uv = {}, Color color = {});

@@ -33,6 +33,8 @@ private:
 
 class Renderer : public Component {
 public:
+    Renderer() { role = Role::Renderer; }
+
     // Multiplies the mesh's colours.
     const Color& Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }

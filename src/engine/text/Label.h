@@ -50,8 +50,6 @@ protected:
     void PrepareToDraw(float pixelsPerUnit) override;
 
 private:
-    friend class DrawList;
-
     struct Placed {
         char32_t code;
         // On the baseline, in local units.
@@ -68,8 +66,6 @@ private:
     bool isArranged = false;
     int rasterSize = 0;
     int glyphGeneration = 0;
-    // The mesh begins with the outline's vertices, which the tint does not colour.
-    std::size_t outlineVertices = 0;
 };
 
 }  // namespace engine

@@ -73,9 +73,16 @@ protected:
 
 private:
     friend class Collision;
+    friend class ClipArea;
+    friend class DrawList;
+    friend class Renderer;
     friend class Node;
     friend class Scheduler;
+    friend class Stages;
     friend class World;
+
+    // Lets the drawing find its components without a type test on every one.
+    enum class Role : char { Other, Renderer, Clip };
 
     // Reaching this base version takes the component off the frame list, so only overriders cost anything.
     virtual void OnFrame() { wantsFrames = false; }
@@ -85,8 +92,10 @@ private:
 
     Node* owner = nullptr;
     std::vector<std::shared_ptr<RunningRoutine>> routines;
+    Role role = Role::Other;
     bool isEnabled = true;
     bool hasWoken = false;
+    bool isWaking = false;
     bool hasStarted = false;
     bool isSettledLive = false;
     bool isDoomed = false;

@@ -170,6 +170,7 @@ public:
     bool SendDown(std::string_view method, const Value& argument = {}, Delivery delivery = Delivery::Optional);
 
 private:
+    friend class DrawList;
     friend class Stage;
     friend class Stages;
     friend class World;
@@ -202,9 +203,10 @@ private:
     mutable bool isPoseStale = true;
     bool isActiveSelf;
     bool isActive = false;
-    // A root of a stage that is still being built.
+    // Still being built.
     bool isHeld = false;
     bool isDoomed = false;
+    bool isDying = false;
 };
 
 }  // namespace engine

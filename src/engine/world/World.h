@@ -33,6 +33,8 @@ public:
     void SetFocus(bool focus);
     // Calls OnQuit, once.
     void Quit();
+    // Destroys every node at once. Not during a frame.
+    void Clear();
 
     // Asks the host to quit after this frame.
     void RequestQuit();

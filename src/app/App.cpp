@@ -1,0 +1,71 @@
+#include "app/App.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+
+#include "app/Stages.h"
+#include "device/desktop/DesktopServices.h"
+#include "engine/Vocabulary.h"
+
+namespace fs = std::filesystem;
+
+// Keeps a second instance out of the data folder. The system lets go of it however the process ends.
+class App::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        file = open((folder / "lumora.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0) {
+            throw engine::Error(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
+                                            error ? error.message() : std::strerror(errno)));
+        }
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            close(file);
+            throw engine::Error("Lumora is already running on the data folder " + folder.string());
+        }
+    }
+    ~FolderLock() { close(file); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int file;
+};
+
+App::App(const device::LaunchOptions& options) : lock(std::make_unique<FolderLock>(options.dataDir)) {
+    device::DeviceConfig config = device::DeviceConfig::Load(options.dataDir / "device.json");
+    Log::OpenFile(options.dataDir / "lumora.log");
+    Screen::SetSize(options.screenWidth, options.screenHeight);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.now) Clock::Set(*options.now);
+    Resources::SetFolders({options.resourcesDir, options.bakedDir, options.assetsDir / "Settings"});
+
+    world = std::make_unique<engine::World>();
+    const auto setAside = Settings().Open(options.dataDir / "settings.db");
+    device = std::make_unique<device::Device>(options, std::move(config));
+    device::AddDesktopServices(*device);
+    if (setAside) {
+        device->alerts->Show(
+            {.title = "Progress not readable",
+             .message = "Your saved progress could not be read, so the game starts afresh. The old file is kept as " +
+                        setAside->filename().string() + "."});
+    }
+}
+
+App::~App() {
+    world->Quit();
+    // Components call the services, and the services' threads post to the world: they go in that order.
+    world->Clear();
+    device.reset();
+}
+
+void App::Boot() {
+    RegisterGame();
+    Stages::Load("Loading");
+}

@@ -1,0 +1,25 @@
+// Alerts as a sheet named "Alert", with "txtTitle", "txtMessage", "btnPositive" and "btnNegative".
+#pragma once
+
+#include <deque>
+
+#include "device/Alerts.h"
+#include "device/desktop/Sheet.h"
+
+namespace device {
+
+class DesktopAlerts : public Alerts {
+public:
+    void Show(Alert alert) override;
+    bool IsShowing() const override { return !queue.empty(); }
+
+private:
+    void OpenFirst();
+    void Answer(AlertAnswer answer);
+
+    // The first is the one on screen.
+    std::deque<Alert> queue;
+    std::optional<Sheet> sheet;
+};
+
+}  // namespace device

@@ -1,0 +1,117 @@
+#include "engine/draw/Display.h"
+
+#include <SDL.h>
+
+#include "engine/base/Error.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Screen.h"
+
+namespace engine {
+namespace {
+
+Display* current = nullptr;
+
+// The screen at its own size, or as large as the desktop has room for.
+Vec2 OpeningSize() {
+    constexpr float kRoomForTitleBar = 60;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::Size();
+    const Vec2 room = Vec2(desktop.w, static_cast<float>(desktop.h) - kRoomForTitleBar) / Screen::Size();
+    return Screen::Size() * std::min({room.x, room.y, 1.0f});
+}
+
+// Without a display the library falls back to drivers that show nothing.
+bool DriverShowsWindows() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (asked && driver == asked) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+}  // namespace
+
+std::string Screen::GraphicsName() {
+    SDL_RendererInfo info{};
+    return current && SDL_GetRendererInfo(current->Device(), &info) == 0 ? info.name : "";
+}
+
+Display::Display(Kind kind, const std::string& title) {
+    const bool isWindow = kind == Kind::Window;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!isWindow) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (isWindow && !DriverShowsWindows())) {
+        throw Error("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+
+    const Vec2 size = isWindow ? OpeningSize() : Screen::Size();
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags = isWindow ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                              RoundToInt(size.y), flags | SDL_WINDOW_OPENGL);
+    if (window)
+        device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (isWindow ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!device) throw Error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
+    painter = std::make_unique<Painter>(device);
+    current = this;
+}
+
+Display::~Display() {
+    current = nullptr;
+    painter.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display& Display::Any() {
+    return current ? *current : *new Display(Kind::Offscreen);
+}
+
+Rect Display::Letterboxed(Vec2 size) {
+    const Vec2 room = size / Screen::Size();
+    const Vec2 shown = glm::round(Screen::Size() * std::min(room.x, room.y));
+    const Vec2 corner = glm::floor((size - shown) / 2.0f);
+    return {corner, corner + shown};
+}
+
+void Display::Present() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    painter->Paint(Letterboxed({width, height}));
+    SDL_RenderPresent(device);
+}
+
+Image Display::Capture(int width, int height, const Camera* only) {
+    SDL_Texture* target = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) throw Error(std::string("Cannot capture the screen: ") + SDL_GetError());
+    Image image{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    SDL_SetRenderTarget(device, target);
+    painter->Paint({{0, 0}, {width, height}}, only);
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * width);
+    SDL_SetRenderTarget(device, nullptr);
+    SDL_DestroyTexture(target);
+
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        std::uint8_t* pixel = &image.pixels[i];
+        if (pixel[3] == 0 || pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+    }
+    return image;
+}
+
+int Display::DrawCalls() const {
+    return painter->DrawCalls();
+}
+
+Vec2 Display::ToScreen(Vec2 windowPoint) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const Rect shown = Letterboxed({width, height});
+    const Vec2 fraction = (windowPoint - shown.min) / glm::max(shown.Size(), 1.0f);
+    return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
+}
+
+}  // namespace engine

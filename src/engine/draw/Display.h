@@ -1,0 +1,48 @@
+// The window with its graphics device, showing the screen letterboxed; or a hidden one for captures. One at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/draw/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class Camera;
+class Painter;
+
+class Display {
+public:
+    enum class Kind { Window, Offscreen };
+
+    // Throws Error, with a message for the player, when there is no display.
+    explicit Display(Kind kind, const std::string& title = {});
+    ~Display();
+    // The display there is; without one, an offscreen one is made, and lasts for the rest of the run.
+    static Display& Any();
+
+    // Draws the world into the window.
+    void Present();
+    // Draws the world, or one camera's view of it, into an image.
+    Image Capture(int width, int height, const Camera* only = nullptr);
+    // Of the last frame or capture.
+    int DrawCalls() const;
+
+    // From the window's coordinates, as its events have them, to a screen point.
+    Vec2 ToScreen(Vec2 windowPoint) const;
+    SDL_Renderer* Device() const { return device; }
+
+private:
+    // Where the screen lies in something of that size.
+    static Rect Letterboxed(Vec2 size);
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* device = nullptr;
+    std::unique_ptr<Painter> painter;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Draws the world's cameras and canvases with a graphics device, into whatever that device's current target is.
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Painter {
+public:
+    // Takes the device over.
+    explicit Painter(SDL_Renderer* device);
+
+    // Everything, or only what one camera sees, into the pixels `area` of the target (from its upper left).
+    void Paint(const Rect& area, const Camera* only = nullptr);
+    // Of the last Paint().
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void PaintView(std::span<const Batch> batches, const Rect& area);
+    void PaintDimmed(const Batch& dim, std::span<const Batch> batches, const Rect& area);
+    void Draw(const Batch& batch);
+    void UseArea(const Rect& area) const;
+    SDL_Texture* Upload(Texture& texture);
+
+    // It frees its textures with itself.
+    std::shared_ptr<SDL_Renderer> device;
+    // Where a dim layer has its holes cut.
+    SDL_Texture* scratch = nullptr;
+    Vec2 scratchSize{};
+    DrawList list;
+    int drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
+int Run(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+void Bind(sqlite3_stmt* statement, int index, std::int64_t number) {
+    sqlite3_bind_int64(statement, index, number);
+}
+void Bind(sqlite3_stmt* statement, int index, double number) {
+    sqlite3_bind_double(statement, index, number);
+}
+
+// Takes the write-ahead log along, and never overwrites an earlier casualty.
+fs::path MoveAside(const fs::path& file) {
+    fs::path aside = file.string() + ".unreadable";
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error)
+        throw Error(fmt::format("{} is unreadable and cannot be moved aside: {}", file.string(), error.message()));
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside.string() + suffix, error);
+    return aside;
+}
+
+}  // namespace
+
+SettingsStore::~SettingsStore() {
+    Close();
+}
+
+void SettingsStore::Close() {
+    sqlite3_close(std::exchange(database, nullptr));
+}
+
+std::optional<fs::path> SettingsStore::Open(const fs::path& file) {
+    std::optional<fs::path> aside;
+    int status = Load(file);
+    // A plain error here means a database with another layout.
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR) {
+        Close();
+        aside = MoveAside(file);
+        status = Load(file);
+    }
+    if (status != SQLITE_OK) {
+        Close();
+        throw Error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(status)));
+    }
+    return aside;
+}
+
+int SettingsStore::Load(const fs::path& file) {
+    constexpr int kBusyMilliseconds = 50;
+    Close();
+    values.clear();
+    changed.clear();
+    if (const int status = sqlite3_open(file.c_str(), &database)) return status;
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    // With a write-ahead log a commit is one append that needs no flush to outlive the process.
+    if (const int status = Run(database,
+                               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                               "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)")) {
+        return status;
+    }
+
+    const Statement query = Prepare(database, "SELECT key, value FROM settings");
+    if (!query) return sqlite3_errcode(database);
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(query.get())) == SQLITE_ROW) {
+        const std::string key = ColumnText(query.get(), 0);
+        switch (sqlite3_column_type(query.get(), 1)) {
+            case SQLITE_INTEGER: values[key] = std::int64_t{sqlite3_column_int64(query.get(), 1)}; break;
+            case SQLITE_FLOAT: values[key] = sqlite3_column_double(query.get(), 1); break;
+            case SQLITE_NULL: break;
+            default: values[key] = ColumnText(query.get(), 1);
+        }
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = values.find(key);
+    const auto* text = found != values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return text ? *text : std::string(fallback);
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    using Limits = std::numeric_limits<int>;
+    const auto found = values.find(key);
+    const auto* number = found != values.end() ? std::get_if<std::int64_t>(&found->second) : nullptr;
+    return number ? static_cast<int>(std::clamp<std::int64_t>(*number, Limits::min(), Limits::max())) : fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    const auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    if (const auto* whole = std::get_if<std::int64_t>(&found->second)) return static_cast<float>(*whole);
+    const auto* real = std::get_if<double>(&found->second);
+    return real ? static_cast<float>(*real) : fallback;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
+void SettingsStore::Set(std::string_view key, Stored value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed.emplace(key);
+}
+
+void SettingsStore::Remove(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changed.emplace(key);
+}
+
+void SettingsStore::RemoveAll() {
+    for (const std::string& key : Keys()) Remove(key);
+}
+
+bool SettingsStore::Save() {
+    if (!database || changed.empty()) return true;
+    if (Run(database, "BEGIN IMMEDIATE") == SQLITE_OK && WriteChanges() && Run(database, "COMMIT") == SQLITE_OK) {
+        changed.clear();
+        return true;
+    }
+    Log::Error(fmt::format("The settings could not be saved: {}", sqlite3_errmsg(database)));
+    Run(database, "ROLLBACK");
+    return false;
+}
+
+bool SettingsStore::WriteChanges() {
+    const Statement write = Prepare(database, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
+    const Statement erase = Prepare(database, "DELETE FROM settings WHERE key = ?");
+    if (!write || !erase) return false;
+    for (const std::string& key : changed) {
+        const auto found = values.find(key);
+        sqlite3_stmt* statement = found != values.end() ? write.get() : erase.get();
+        Bind(statement, 1, key);
+        if (found != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, found->second);
+        if (sqlite3_step(statement) != SQLITE_DONE) return false;
+        sqlite3_reset(statement);
+    }
+    return true;
+}
+
+}  // namespace engine
