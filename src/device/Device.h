@@ -3,11 +3,18 @@
 
 #include <memory>
 
+#include "device/AdNetwork.h"
 #include "device/Alerts.h"
 #include "device/DeviceConfig.h"
+#include "device/FallbackAds.h"
 #include "device/JavaBridge.h"
 #include "device/LaunchOptions.h"
 #include "device/Links.h"
+#include "device/Notifications.h"
+#include "device/Purchases.h"
+#include "device/Social.h"
+#include "device/Video.h"
+#include "device/Web.h"
 
 namespace device {
 
@@ -26,6 +33,13 @@ public:
     std::unique_ptr<Alerts> alerts;
     std::unique_ptr<Links> links;
     std::unique_ptr<JavaBridge> java;
+    std::unique_ptr<AdNetwork> adNetwork;
+    std::unique_ptr<FallbackAds> fallbackAds;
+    std::unique_ptr<Purchases> purchases;
+    std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<Web> web;
+    std::unique_ptr<Social> social;
+    std::unique_ptr<Video> video;
 };
 
 }  // namespace device

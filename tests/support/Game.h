@@ -117,7 +117,8 @@ private:
     std::filesystem::path dataDir;
     std::vector<Entry> log;
     std::vector<std::string> expected;
-    std::vector<std::string> allowed;
+    // The ads manager writes this progress note to the error log whenever it requests an interstitial.
+    std::vector<std::string> allowed{"show full1 ="};
     std::map<std::string, int, std::less<>> played;
     std::unique_ptr<App> app;
 };

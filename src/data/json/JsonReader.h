@@ -21,8 +21,14 @@ public:
     template <class T>
     static T Deserialize(std::string_view text) {
         T value{};
-        Parse(text, [&](JsonReader root) { root.Read(value); });
+        Populate(text, value);
         return value;
+    }
+
+    // The same into an object that already exists.
+    template <class T>
+    static void Populate(std::string_view text, T& value) {
+        Parse(text, [&](JsonReader root) { root.Read(value); });
     }
 
 private:
@@ -33,9 +39,15 @@ private:
     void Read(float& value) const;
     void Read(std::string& value) const;
 
+    // By number; also by name when the enumeration has a `bool ParseEnum(std::string_view, T&)` beside it.
     template <class T>
         requires std::is_enum_v<T>
     void Read(T& value) const {
+        if constexpr (requires { ParseEnum(name, value); }) {
+            std::string word;
+            Read(word);
+            if (ParseEnum(word, value)) return;
+        }
         int code = 0;
         Read(code);
         value = static_cast<T>(code);

@@ -7,6 +7,9 @@
 #include <future>
 #include <mutex>
 
+#include "device/Device.h"
+#include "device/desktop/Later.h"
+
 namespace device {
 namespace {
 
@@ -149,6 +152,15 @@ DesktopWeb::~DesktopWeb() = default;
 std::shared_ptr<const WebRequest> DesktopWeb::Get(const std::string& url) {
     auto request = std::make_shared<WebRequest>();
     request->url = url;
+    const DeviceConfig& config = Device::Get().config;
+    if (!config.online || config.Fails("web")) {
+        Later(*this, [request] {
+            request->error = "Cannot connect to destination host";
+            request->isDone = true;
+        });
+        return request;
+    }
+    if (transfers.empty()) Later(*this, [this] { Update(); });
     transfers.push_back(std::make_unique<Transfer>(request, limits));
     ++requestCount;
     return request;
@@ -162,6 +174,7 @@ void DesktopWeb::Update() {
             ++i;
         }
     }
+    if (!transfers.empty()) Later(*this, [this] { Update(); });
 }
 
 }  // namespace device

@@ -16,7 +16,7 @@ public:
     std::string New(const std::string& className) override;
 
     // By method or field name. Any other answers with a handle: "target.member".
-    std::map<std::string, engine::Value> answers{{"isRotationLock", false}};
+    std::map<std::string, engine::Value> answers{{"isRotationLock", false}, {"getLaunchIntentForPackage", nullptr}};
     // Such as "target.method(1, text)", "target.field" and "new class".
     std::vector<std::string> calls;
 

@@ -17,6 +17,7 @@ struct Sink {
     std::ofstream file;
     Severity echoThreshold = Severity::Info;
     Log::Listener listener;
+    bool isEnabled = true;
 };
 
 // Never freed, so that static objects can log while they are destroyed.
@@ -33,6 +34,7 @@ void Log::Write(Severity severity, std::string_view text) {
 
     Sink& sink = TheSink();
     const std::scoped_lock lock(sink.mutex);
+    if (!sink.isEnabled) return;
     if (severity >= sink.echoThreshold) std::fwrite(line.data(), 1, line.size(), stderr);
     if (sink.file.is_open()) sink.file << line << std::flush;
     if (sink.listener) sink.listener(severity, text);
@@ -62,6 +64,11 @@ void Log::OpenFile(const std::filesystem::path& file) {
 void Log::SetEchoThreshold(Severity severity) {
     const std::scoped_lock lock(TheSink().mutex);
     TheSink().echoThreshold = severity;
+}
+
+void Log::SetEnabled(bool enabled) {
+    const std::scoped_lock lock(TheSink().mutex);
+    TheSink().isEnabled = enabled;
 }
 
 void Log::SetListener(Listener listener) {

@@ -28,6 +28,8 @@ public:
     static void OpenFile(const std::filesystem::path& file);
     // Entries below this severity are kept off standard error.
     static void SetEchoThreshold(Severity severity);
+    // While it is off, every entry is dropped.
+    static void SetEnabled(bool enabled);
     static void SetListener(Listener listener);
 };
 

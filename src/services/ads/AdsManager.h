@@ -113,7 +113,7 @@ private:
     bool triggerCompleteMethod = false;
 
     // In game time.
-    float lastTimeShowInterstitial = 0;
+    double lastTimeShowInterstitial = 0;
     bool bannerLoaded = false;
     bool isOpeningBanner = false;
     bool isAdFullOpening = false;

@@ -10,6 +10,7 @@
 #include "data/profile/Profile.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/online/Base64.h"
+#include "services/online/Utf16.h"
 
 using Tarnwell::Platform;
 using Tarnwell::Profile;
@@ -67,20 +68,6 @@ void EndSession() {
     Profile::SetAccumSessionCount(Profile::AccumSessionCount() + 1);
     Profile::SetDailySessionCount(Profile::DailySessionCount() + 1);
     Settings().Save();
-}
-
-std::u16string ToUtf16(std::string_view utf8) {
-    constexpr char32_t kFirstPaired = 0x10000;
-    std::u16string units;
-    for (const char32_t code : text::Decode(utf8)) {
-        if (code < kFirstPaired) {
-            units += static_cast<char16_t>(code);
-        } else {
-            units += static_cast<char16_t>(0xD800 + ((code - kFirstPaired) >> 10));
-            units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        }
-    }
-    return units;
 }
 
 }  // namespace
@@ -230,9 +217,9 @@ void StelvarHelper::DeleteLogQueue(const std::string& log) {
 }
 
 std::string StelvarHelper::EncodeWithKey(const std::string& text, const std::string& key) {
-    const std::u16string keyUnits = ToUtf16(key);
+    const std::u16string keyUnits = Utf16::FromUtf8(key);
     std::string bytes;
-    for (const char16_t unit : ToUtf16(text)) {
+    for (const char16_t unit : Utf16::FromUtf8(text)) {
         bytes += static_cast<char>(keyUnits.empty() ? unit : unit ^ keyUnits[bytes.size() % keyUnits.size()]);
     }
     return Base64::Encode(bytes);

@@ -1,0 +1,26 @@
+#include "device/desktop/DesktopFallbackAds.h"
+
+#include "device/Device.h"
+#include "device/desktop/Later.h"
+#include "device/desktop/TestAdViews.h"
+#include "engine/base/Log.h"
+
+namespace device {
+
+bool DesktopFallbackAds::IsReady(std::string_view placement) const {
+    const DeviceConfig& config = Device::Get().config;
+    const bool isKnown = placement == kInterstitialPlacement || placement == kRewardedPlacement;
+    return isInitialized && isKnown && config.online && !config.Fails("fallbackAds");
+}
+
+void DesktopFallbackAds::Show(std::string_view placement, std::function<void(Result)> onResult) {
+    const auto answer = [this, onResult = std::move(onResult)](Result result) {
+        Later(*this, [onResult, result] { onResult(result); });
+    };
+    if (!IsReady(placement)) return answer(Result::Failed);
+    ShowTestAdCard({.isRewarded = placement == kRewardedPlacement,
+                    .onClick = [] { engine::Log::Info("The fallback ad was clicked"); },
+                    .onDismiss = [answer](bool isWatched) { answer(isWatched ? Result::Finished : Result::Skipped); }});
+}
+
+}  // namespace device
