@@ -26,7 +26,7 @@ std::string StackTrace() {
         const std::string name = symbol.dli_sname ? Demangle(symbol.dli_sname) : "?";
         if (name.starts_with("std::")) continue;
         const auto offset = static_cast<char*>(addresses[i]) - static_cast<char*>(symbol.dli_fbase);
-        trace += fmt::format("  at {} [+{:#x}]\n", name.substr(0, kMaxNameLength), offset);
+        trace += fmt::format("   at {} [+{:#x}]\n", name.substr(0, kMaxNameLength), offset);
     }
     return trace;
 }
