@@ -81,6 +81,8 @@ void PuzzleCtrl::EndLostShot() {
     landedShotType.reset();
     matchPump.matchCount = 0;
     SetRemainGhost();
+    // The wall may have taken the shot out of a ghost's cell, and with it what the ghost hung from.
+    if (isSpinner) Drop2();
     ChangeMorphBubble();
     ChangeGhostBubble();
     ChangeFrogBubble();
