@@ -7,6 +7,7 @@
 #include "core/native/DeviceInfo.h"
 #include "core/platform/Module.h"
 #include "core/platform/PlatformContext.h"
+#include "meta/MetaScreens.h"
 #include "play/PuzzleLayout.h"
 #include "services/Services.h"
 #include "services/diagnostics/StelvarHelper.h"
@@ -23,6 +24,7 @@ void RegisterTemplates() {
     RegisterPlayTemplates();
     RegisterUiTemplates();
     Services::RegisterTemplates();
+    RegisterMetaTemplates();
 }
 
 void AddPlatformContext(Node& node) {
@@ -56,15 +58,11 @@ void AddServices(Stage& stage) {
     Services::AddPromotionList(stage.AddRoot("StoreManager"));
 }
 
-void BuildLoadingStage(Stage& stage) {
-    MemberRoots::AddMainCamera(stage);
-    Stages::Load("Play");
-}
-
 // Assets/Settings/SceneGraph.json lists the same screens for the test agent.
 void BuildPlayStage(Stage& stage) {
     AddServices(stage);
     const MemberRoots roots(stage);
+    AddMetaScreens(roots);
 }
 
 }  // namespace

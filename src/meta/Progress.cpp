@@ -1,7 +1,6 @@
 #include "meta/Progress.h"
 
 #include "data/DataContainer.h"
-#include "data/wallet/Wallet.h"
 
 namespace Progress {
 
@@ -10,10 +9,6 @@ bool IsCleared(Gate gate) {
     if (!root || gate.package >= std::ssize(root->packages)) return false;
     const auto& levels = root->packages[gate.package]->levels;
     return gate.level < std::ssize(levels) && levels[gate.level]->record().isClear;
-}
-
-int Coins() {
-    return Tarnwell::Wallet::GetItemCount("coin");
 }
 
 Data::UserDataRecord& User() {

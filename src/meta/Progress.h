@@ -20,8 +20,6 @@ inline constexpr Gate kRushGate{2, 9};            // Level 40.
 // False for a level that the tree does not have.
 bool IsCleared(Gate gate);
 
-int Coins();
-
 Data::UserDataRecord& User();
 void SaveUser();
 

@@ -36,11 +36,12 @@ Routine CoinCounter::CoCountUp(Ref<Label> label, std::optional<int> goal) {
     TextMeshEx::IncreaseNumberWithAnimation(*label, goal.value_or(Coins()), kCountSeconds);
 }
 
-void CoinCounter::OpenStore() {
-    Scene::ShowPopup("StorePopup", {}, [](const Value&) {
+void CoinCounter::OpenStore(std::function<void()> onClosed) {
+    Scene::ShowPopup("StorePopup", {}, [onClosed](const Value&) {
         if (Settings().GetInt(Director::kFreeCoinCountKey) > 0 && Coins() < Common::REWARD_STARTPOINT_COIN &&
             RewardVideoAd::IsPossibleToShowVideo()) {
             Scene::ShowPopup("FreeCoinsPopup");
         }
+        if (onClosed) onClosed();
     });
 }

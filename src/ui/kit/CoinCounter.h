@@ -16,5 +16,5 @@ public:
     // Waits the second that flying coins take, then counts the label up to `goal`, or to the coins held by then.
     static Routine CoCountUp(Ref<Label> label, std::optional<int> goal = {});
     // Opens the store, and after it the free coins when the player is still short and a video is to be had.
-    static void OpenStore();
+    static void OpenStore(std::function<void()> onClosed = {});
 };

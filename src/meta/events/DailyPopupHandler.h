@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "meta/StandardPopup.h"
+#include "meta/events/DailyItem.h"
+#include "meta/events/DailyReward.h"
+
+class CoinFlight;
+
+// The daily reward. Opening it uses up the ladder's next day, so the only way out is to claim that day's reward.
+class DailyPopupHandler : public StandardPopup {
+public:
+    std::array<Ref<DailyItem>, DailyReward::kDays> daily;
+    Ref<Node> claimButton;
+    Ref<Node> topCoinIcon;
+    Ref<CoinFlight> coins;
+    Ref<Label> coinText;
+
+    void OnEnterPopup(const Value& param) override;
+    void OnEscape() override { OnClickClaim(); }
+    void OnClickClaim();
+
+    void SetDailyReward() const;
+    static void RewardItem(int day);
+
+protected:
+    bool CanDismiss() const override { return isCloseable; }
+    void Describe(ClassTable& table) const override;
+
+private:
+    Routine CoPayout();
+
+    std::vector<std::string> dailyRewardInfo;
+    bool isCloseable = false;
+    int today = -1;  // The day that this opening pays; -1 when all are used.
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "meta/StandardPopup.h"
+#include "services/online/Share.h"
+
+// Invites the player to write to the studio.
+class FeedBackPopupHandler : public StandardPopup {
+public:
+    void OnClickMail() {
+        PlayButtonSound();
+        TWCommon::Share::SendFeedback();
+        Close();
+        Scene::ShowPopup("HavingFunCompletePopup");
+    }
+
+protected:
+    void Describe(ClassTable& table) const override {
+        StandardPopup::Describe(table);
+        table.Method("OnClickMail", &FeedBackPopupHandler::OnClickMail);
+    }
+};

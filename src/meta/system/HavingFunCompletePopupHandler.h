@@ -1,0 +1,14 @@
+#pragma once
+
+#include "meta/Progress.h"
+#include "meta/StandardPopup.h"
+
+// Thanks the player, and ends the rating chain for good.
+class HavingFunCompletePopupHandler : public StandardPopup {
+public:
+    void OnEnterPopup(const Value& param) override {
+        StandardPopup::OnEnterPopup(param);
+        Progress::User().isOpendReview = true;
+        Progress::SaveUser();
+    }
+};

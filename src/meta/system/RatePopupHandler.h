@@ -1,0 +1,21 @@
+#pragma once
+
+#include "meta/StandardPopup.h"
+#include "services/store/Coffrel.h"
+
+// Invites the player to rate the game in the store.
+class RatePopupHandler : public StandardPopup {
+public:
+    void OnClickOk() {
+        PlayButtonSound();
+        Tarnwell::Store::Coffrel::OpenStore({}, /*reviewPage=*/true);
+        Close();
+        Scene::ShowPopup("HavingFunCompletePopup");
+    }
+
+protected:
+    void Describe(ClassTable& table) const override {
+        StandardPopup::Describe(table);
+        table.Method("OnClickOk", &RatePopupHandler::OnClickOk);
+    }
+};
