@@ -7,6 +7,7 @@
 #include "device/Device.h"
 #include "engine/Vocabulary.h"
 #include "services/diagnostics/Debugger.h"
+#include "ui/text/Locale.h"
 
 namespace Tarnwell::Native {
 namespace {
@@ -112,7 +113,13 @@ void AndroidExt::ShowAlert(const std::string& title, const std::string& message,
         if (answer == device::AlertAnswer::Canceled) return alertButtonCanceledEvent();
         alertButtonClickedEvent(answer == device::AlertAnswer::Positive ? positive : negative.value_or(""));
     };
-    device::Device::Get().alerts->Show({title, message, positive, negative, onAnswer});
+    // Callers may pass locale keys, such as "check_network" and "ok"; any other text stands for itself.
+    device::Device::Get().alerts->Show(
+        {.title = Locale::GetString(title),
+         .message = Locale::GetString(message),
+         .positive = Locale::GetString(positive),
+         .negative = negative ? std::optional(Locale::GetString(*negative)) : std::nullopt,
+         .onAnswer = onAnswer});
 }
 
 void AndroidExt::alertButtonClickedEvent(const std::string& positiveButton) {
