@@ -11,6 +11,7 @@
 #include "data/DataSetLoader.h"
 #include "data/wallet/Wallet.h"
 #include "device/BusyIndicator.h"
+#include "device/Device.h"
 #include "meta/reminders/TindlePopAlarm.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/RewardVideoAd.h"
@@ -76,6 +77,7 @@ void Director::OnWake() {
     Scene::SetSceneChangeTime(kSceneChangeTime);
     Scene::SetEnableAndroidEscapeEvent(true);
     World::Get().SetTargetFrameRate(kFramesPerSecond);
+    device::Device::Get().social->Init();
 
     InitLevelNumber();
     RewardVideoAd::Init();

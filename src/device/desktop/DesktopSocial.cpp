@@ -1,6 +1,7 @@
 #include "device/desktop/DesktopSocial.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "device/Device.h"
 #include "device/desktop/Later.h"
@@ -8,7 +9,8 @@
 
 namespace device {
 
-DesktopSocial::DesktopSocial(std::filesystem::path path) : file(std::move(path)) {
+void DesktopSocial::Init() {
+    if (std::exchange(isLoaded, true)) return;
     ReadStateFile(file, [this](const nlohmann::json& state) {
         state.at("scores").get_to(scores);
         state.at("achievements").get_to(achievements);
@@ -22,6 +24,7 @@ bool DesktopSocial::IsSignedIn() const {
 template <class Number>
 void DesktopSocial::Report(std::map<std::string, Number>& table, const std::string& key, Number value,
                            std::function<void(bool)> onDone) {
+    Init();
     const DeviceConfig& config = Device::Get().config;
     bool isRecorded = IsSignedIn() && config.online && !config.Fails("social");
     if (isRecorded) {

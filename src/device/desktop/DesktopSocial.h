@@ -13,8 +13,9 @@ namespace device {
 
 class DesktopSocial : public Social, public engine::Object {
 public:
-    explicit DesktopSocial(std::filesystem::path file);
+    explicit DesktopSocial(std::filesystem::path file) : file(std::move(file)) {}
 
+    void Init() override;
     bool IsSignedIn() const override;
     void ReportScore(const std::string& leaderboard, std::int64_t score, std::function<void(bool)> onDone) override;
     void ReportProgress(const std::string& achievement, double progress, std::function<void(bool)> onDone) override;
@@ -25,6 +26,7 @@ private:
                 std::function<void(bool)> onDone);
 
     std::filesystem::path file;
+    bool isLoaded = false;
     std::map<std::string, std::int64_t> scores;
     std::map<std::string, double> achievements;
 };
