@@ -1,0 +1,100 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/Files.h"
+#include "support/Game.h"
+
+namespace {
+
+using engine::SettingsStore;
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    void Sql(const char* statements) {
+        if (!outsider) sqlite3_open(file.c_str(), &outsider);
+        ASSERT_EQ(sqlite3_exec(outsider, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(outsider);
+    }
+    void TearDown() override { sqlite3_close(outsider); }
+
+    TempDir dir;
+    std::filesystem::path file = dir / "settings.db";
+    sqlite3* outsider = nullptr;
+};
+
+TEST_F(SettingsStoreTest, KeepsWhatWasSavedInItsOwnTypes) {
+    Sql("CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('prepared', 7), ('old', 'x')");
+    {
+        SettingsStore store;
+        store.Open(file);
+        store.SetString("quote'; --", "12");
+        store.SetFloat("real", 0.1f);
+        store.Remove("old");
+        EXPECT_TRUE(store.Save());
+        store.SetInt("unsaved", 1);
+    }
+    SettingsStore store;
+    store.Open(file);
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"prepared", "quote'; --", "real"}));
+    EXPECT_EQ(store.GetInt("prepared"), 7);
+    EXPECT_EQ(store.GetString("quote'; --"), "12");
+    EXPECT_EQ(store.GetInt("quote'; --", -1), -1);
+    EXPECT_EQ(store.GetFloat("real"), 0.1f);
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveIsTriedAgain) {
+    SettingsStore store;
+    store.Open(file);
+    Sql("BEGIN IMMEDIATE");
+    store.SetInt("coins", 5);
+    EXPECT_FALSE(store.Save());
+    Sql("COMMIT");
+    EXPECT_TRUE(store.Save());
+    store.Open(file);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndThePlayerIsTold) {
+    const std::string rubbish(5000, 'x');
+    ASSERT_TRUE(engine::WriteFile(file, rubbish));
+    ASSERT_TRUE(engine::WriteFile(dir / "settings.db.unreadable", "an earlier one"));
+    Game game({.boot = Boot::EngineOnly, .dataDir = dir.Path()});
+    EXPECT_EQ(engine::ReadFile(dir / "settings.db.unreadable-2"), rubbish);
+    EXPECT_EQ(engine::ReadFile(dir / "settings.db.unreadable"), "an earlier one");
+    EXPECT_EQ(game.Text("Alert/txtTitle"), "Progress not readable");
+}
+
+TEST_F(SettingsStoreTest, AKillLeavesAWholeSave) {
+    constexpr int kKeys = 200;
+    int lastRound = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        int hasSaved[2];
+        ASSERT_EQ(pipe(hasSaved), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            SettingsStore store;
+            store.Open(file);
+            for (int round = store.GetInt("0") + 1;; ++round) {
+                for (int key = 0; key < kKeys; ++key) store.SetInt(std::to_string(key), round);
+                store.Save();
+                if (round == lastRound + 1) close(hasSaved[1]);
+            }
+        }
+        close(hasSaved[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(hasSaved[0], &nothing, 1), 0);
+        close(hasSaved[0]);
+        usleep(kill * 370);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        SettingsStore store;
+        ASSERT_FALSE(store.Open(file));
+        ASSERT_GT(store.GetInt("0"), lastRound);
+        lastRound = store.GetInt("0");
+        for (int key = 0; key < kKeys; ++key) ASSERT_EQ(store.GetInt(std::to_string(key)), lastRound);
+    }
+}
+
+}  // namespace
