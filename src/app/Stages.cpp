@@ -9,6 +9,7 @@
 #include "core/platform/PlatformContext.h"
 #include "meta/MetaScreens.h"
 #include "play/PuzzleLayout.h"
+#include "playscene/PlayScreens.h"
 #include "services/Services.h"
 #include "services/diagnostics/StelvarHelper.h"
 #include "ui/UiTemplates.h"
@@ -24,6 +25,7 @@ void RegisterTemplates() {
     RegisterPlayTemplates();
     RegisterUiTemplates();
     Services::RegisterTemplates();
+    RegisterPlaySceneTemplates();
     RegisterMetaTemplates();
 }
 
@@ -62,6 +64,7 @@ void AddServices(Stage& stage) {
 void BuildPlayStage(Stage& stage) {
     AddServices(stage);
     const MemberRoots roots(stage);
+    AddPlayScreens(roots);
     AddMetaScreens(roots);
 }
 

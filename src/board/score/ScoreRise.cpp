@@ -9,5 +9,5 @@ Sequence PlayScoreRise(Node& node, Renderer& picture, Vec3 rise) {
         .Append(node.Tween().Scale(Vec3(1.2f), kSpringTime).Ease(Ease::OutBack))
         .Append(node.Tween().Scale(Vec3(1), kSpringTime))
         .Append(node.Tween().Position(node.Position() + rise, kRiseTime))
-        .Join(picture.Tween().Alpha(0, kRiseTime));
+        .Join(picture.Tween().Tint(Color::White().WithAlpha(0), kRiseTime));
 }

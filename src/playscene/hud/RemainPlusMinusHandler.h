@@ -6,7 +6,7 @@
 class RemainPlusMinusHandler : public RisingLabel {
 public:
     void SetData(int count);
-    void DoDataExchange() { Rise(*text); }
+    void DoDataExchange() { Rise(*text, text->Tint()); }
 
     Ref<Label> text;
 };

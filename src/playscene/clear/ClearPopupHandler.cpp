@@ -1,0 +1,220 @@
+#include "playscene/clear/ClearPopupHandler.h"
+
+#include <fmt/format.h>
+
+#include "core/Common.h"
+#include "core/sound/TWSoundHelper.h"
+#include "data/DataContainer.h"
+#include "data/wallet/Wallet.h"
+#include "meta/Progress.h"
+#include "meta/rush/VivraRush.h"
+#include "play/ScoreInfo.h"
+#include "playscene/rules/LevelClearBoxes.h"
+#include "playscene/rules/LevelGoal.h"
+#include "playscene/rules/StarBox.h"
+#include "playscene/tutorial/PointingArrow.h"
+#include "ui/kit/CoinCounter.h"
+#include "ui/kit/CoinFlight.h"
+#include "ui/mesh/Kit2dProgress.h"
+
+using Tarnwell::Wallet;
+
+namespace {
+
+constexpr int kStarsPerBox = Common::STAR_COLLECT_COUNT;
+constexpr float kPercentPerStar = 100.0f / kStarsPerBox;
+
+std::string StarsInBoxText(int count) {
+    return fmt::format("{}/{}", count, kStarsPerBox);
+}
+
+}  // namespace
+
+void ClearPopupHandler::Describe(ClassTable& table) const {
+    using Self = ClearPopupHandler;
+    PopupHandler::Describe(table);
+    table.Method("OnClickNext", &Self::OnClickNext)
+        .Method("OnClickClose", &Self::OnClickClose)
+        .Method("OnClickClaim", &Self::OnClickClaim)
+        .Method("OnClickDoubleReward", &Self::OnClickDoubleReward)
+        .Method("OnClickLevelClearBox", &Self::OnClickLevelClearBox)
+        .Method("OnClickDailyChallenge", &Self::OnClickDailyChallenge)
+        .Method("ShowStarBoxTutorial", &Self::ShowStarBoxTutorial)
+        .Property("isCloseable", &Self::isCloseable);
+}
+
+void ClearPopupHandler::OnEnterPopup(const Value& param) {
+    PlayOpening();
+    level = param[0].As<Data::LevelPtr>();
+    scoreInfo = param[1].As<ScoreInfoPtr>();
+    isFirstClear = param[2].As<bool>();
+    isEdit = param[3].As<bool>();
+    addedStarCount = param[4].As<int>();
+    isClaim = false;
+    showVivraRush = false;
+    ResetDisplay();
+
+    clearLevelCount = LevelClearBoxes::GetClearLevelCount();
+    CountStars();
+    SetLevelClearBox();
+    const bool earnsFirstBox = isFirstClear && clearLevelCount == Common::REPEAT_REWARD_LEVEL;
+    isShowStarBoxOpenTutorial = earnsFirstBox && levelClearBox->IsActiveSelf() && LevelClearBoxes::IsReady();
+    Start(CoStarAnimation());
+    SetDailyChallenge();
+    SetMedal();
+}
+
+void ClearPopupHandler::ResetDisplay() {
+    StopShaking();
+    RestBoxIcon();
+    levelNumber->SetText(LevelTitle(*level));
+    score->SetText(text::Grouped(scoreInfo->score));
+    ShowCoins();
+
+    HideOpenBox();
+    rewardCoinText->SetText("");
+    smallStarBox->SetActive(true);
+    starParticle->StopEmitting();
+    coins->Hide();
+    for (Sprite* star : stars) star->Owner().SetActive(false);
+    for (Sprite* star : collectiongStars) star->Owner().SetActive(false);
+}
+
+void ClearPopupHandler::ShowCoins() {
+    coinCount = CoinCounter::Coins();
+    coinText->SetText(text::Grouped(coinCount));
+}
+
+// The box's coins are credited here, before anything is shown, so that quitting cannot lose them.
+void ClearPopupHandler::CountStars() {
+    const int counted = Progress::User().useStarCount;
+    ShowStarsInBox(counted % kStarsPerBox);
+    progressPercent = 0;
+    isCloseable = true;
+    if (addedStarCount == 0) return;
+
+    const int total = Root::Data()->StarCount();
+    const StarBox::Filling filling = StarBox::Fill(counted, addedStarCount, total);
+    progressPercent = filling.progressPercent;
+    remainder = filling.remainder;
+    Progress::User().useStarCount = total;
+    Progress::SaveUser();
+
+    isCloseable = !OpensBox() && level->levelNumber + 1 != Common::REPEAT_REWARD_LEVEL;
+    if (OpensBox()) {
+        rewardCoin = StarBox::DrawReward(total);
+        Wallet::Gain("coin", rewardCoin, "clear");
+        Wallet::Save();
+    }
+}
+
+void ClearPopupHandler::ShowStarsInBox(int count) {
+    Tweens::Kill(*progress);
+    progress->SetPercent(static_cast<float>(count) * kPercentPerStar);
+    progressText->SetText(StarsInBoxText(count));
+}
+
+void ClearPopupHandler::SetMedal() {
+    const VivraRush& rush = VivraRush::Instance();
+    int shown = isFirstClear && rush.IsUnderWay() ? rush.medalCount : 0;
+    // A new medal is left for the rush popup to reveal.
+    if (shown > 0 && !rush.showMedal[shown - 1]) {
+        --shown;
+        showVivraRush = true;
+        isCloseable = false;
+    }
+    medal->Owner().SetActive(shown > 0);
+    if (shown > 0) medal->SetPicture(VivraRush::kHangingSprites[shown - 1]);
+}
+
+void ClearPopupHandler::RevealMedal() {
+    Scene::ShowPopup("VivraRushPopup", {}, [this](const Value&) {
+        isCloseable = true;
+        const int medals = VivraRush::Instance().medalCount;
+        medal->Owner().SetActive(medals > 0);
+        if (medals > 0) medal->SetPicture(VivraRush::kHangingSprites[medals - 1]);
+    });
+}
+
+Routine ClearPopupHandler::CoStarAnimation() {
+    co_await Seconds(0.4f);
+    co_await CoLandStars();
+    if (addedStarCount > 0) co_await CoCollectStars();
+
+    if (OpensBox()) {
+        top->SetActive(true);
+        Start(CoTresureAnimation());
+        co_return;
+    }
+    if (showVivraRush) {
+        RevealMedal();
+    } else {
+        isCloseable = true;
+    }
+    if (isShowStarBoxOpenTutorial) ShowStarBoxTutorial2();
+}
+
+Routine ClearPopupHandler::CoLandStars() {
+    for (int i = 0; i < scoreInfo->star; ++i) {
+        Node& star = stars[i]->Owner();
+        star.SetLocalScale(Vec3(5));
+        star.SetLocalPosition({static_cast<float>(i - 1), 12, -2});
+        stars[i]->SetTint(Color::White());
+        star.SetActive(true);
+        star.Tween().LocalPosition(kStarRest, 0.12f);
+        star.Tween().Scale(Vec3(0.8f), 0.12f);
+        TWSoundHelper::Play(fmt::format("clear_star{}", i + 1));
+        co_await Seconds(0.12f);
+
+        star.Tween().Scale(Vec3(1), 0.05f);
+        particle1[i]->Play();
+        particle2[i]->Play();
+        co_await Seconds(0.1f);
+    }
+}
+
+Routine ClearPopupHandler::CoCollectStars() {
+    co_await Seconds(0.3f);
+    for (int i = scoreInfo->star - addedStarCount; i < scoreInfo->star; ++i) {
+        Node& star = stars[i]->Owner();
+        collectiongStars[i]->Owner().SetActive(true);
+        star.Tween().LocalPosition({-0.05f, 0.08f, -5}, 0.2f);
+        star.Tween().Scale(Vec3(1.1f), 0.2f);
+        co_await Seconds(0.2f);
+
+        star.Tween().Scale(Vec3(0.2f), 0.2f);
+        star.Tween().Position(progressStarPosition->Position(), 0.2f);
+        co_await Seconds(0.2f);
+        starParticle->Play();
+        Start(CoRewardAnimation2());
+    }
+    progressText->SetText(StarsInBoxText(IsBoxFull() ? kStarsPerBox : Progress::User().useStarCount % kStarsPerBox));
+    co_await Seconds(0.2f);
+}
+
+Routine ClearPopupHandler::CoRewardAnimation2() {
+    constexpr float kStepTime = 0.6f;
+    TWSoundHelper::Play("clear_star");
+    const float from = progress->Percent();
+    Tween::Float(*progress, from, from + kPercentPerStar, kStepTime,
+                 [this](float value) { progress->SetPercent(value); });
+    co_await Seconds(kStepTime);
+}
+
+void ClearPopupHandler::OnClickNext() {
+    if (isCloseable && !isShowStarBoxOpenTutorial) ClickAndAnswer(ClearType::Next);
+}
+
+void ClearPopupHandler::OnClickClose() {
+    if (isCloseable) ClickAndAnswer(ClearType::Close);
+}
+
+void ClearPopupHandler::OnEscape() {
+    if (isCloseable && !starBoxOpenTutorial->IsActiveSelf()) Answer(ClearType::Close);
+}
+
+void ClearPopupHandler::OnLeavePopup() {
+    LevelPopup::OnLeavePopup();
+    StopShaking();
+    PointingArrow::StopBobbing();
+}

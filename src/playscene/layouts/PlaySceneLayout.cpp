@@ -1,0 +1,208 @@
+// The play screen. Front to back: banners, the HUD blocks, the board, the pond.
+
+#include "board/gauge/GaugeLayouts.h"
+#include "play/PuzzleCtrl.h"
+#include "play/PuzzleLayout.h"
+#include "playscene/hud/Item.h"
+#include "playscene/hud/Mission.h"
+#include "playscene/layouts/PlayLayouts.h"
+#include "playscene/layouts/PlayParts.h"
+#include "playscene/screen/PlaySceneHandler.h"
+#include "ui/animation/AnimateRemain.h"
+#include "ui/fit/AnchorPosition.h"
+#include "ui/fit/Kit2dCameraAnchor.h"
+
+namespace {
+
+constexpr float kPondZ = 5;
+constexpr float kHudZ = -20;
+constexpr float kBarHeight = 2.2f;
+// Lifts the shooter clear of the jetty, also on the widest view.
+constexpr float kShooterLift = 1.1f;
+constexpr float kBannerShare = 0.078125f;
+constexpr float kBoosterY = 2.62f;
+constexpr float kBoosterPitch = 2.11f;
+
+struct TopBar {
+    Mission& mission;
+    Label& scoreText;
+    BubbleProgress& scoreProgress;
+};
+
+void BuildPond(const Member& screen, PlaySceneHandler& scene) {
+    // The picture is drawn for the widest and the tallest phone; only a stranger shape needs it enlarged.
+    Sprite& pond = screen.Image("bg", "bg_play_1", {0, 0, kPondZ});
+    const Vec2 share = screen.cam.ViewSize() / pond.Size();
+    pond.SetScale(Vec2(std::max({1.0f, share.x, share.y})));
+    scene.bg = pond;
+
+    screen.Group("fireflies", {0, -3.5f, kPondZ - 0.5f})
+        .node.Add<Particles>(ParticleStyle{.pictures = {"fx_glow"},
+                                           .colors = {Color::Hex(0xfff3a0, 0.9f)},
+                                           .rate = 2,
+                                           .loop = true,
+                                           .prewarm = true,
+                                           .life = {4, 7},
+                                           .area = {12, 6},
+                                           .direction = {40, 140},
+                                           .speed = {0.1f, 0.3f},
+                                           .sway = 0.35f,
+                                           .size = {0.2f, 0.42f},
+                                           .fadeIn = 0.3f,
+                                           .blend = Blend::Additive});
+}
+
+// The lines stand still while the HUD slides, as the controller hangs its walls on them.
+void BuildFrame(const Member& screen, PlaySceneHandler& scene) {
+    const float barTop = std::min(screen.cam.ViewSize().y / 2,
+                                  AnchorPosition::kStandardHeight / 2 + PlaySceneHandler::kMostHiddenHeight);
+    const float ceiling = barTop - kBarHeight;
+    const Panel frame = screen.Group("frame");
+    scene.topLine = frame.Group("topLine", {0, ceiling});
+    scene.bottomLine = frame.Group("floor", {0, ceiling + kShooterLift}).Group("bottomLine");
+
+    const auto side = [&](const char* name, float mirror) {
+        const Panel line = frame.Group(name);
+        line.Image("edge", "hud_wall", {0, barTop, kPondZ - 1}).SetScale({mirror, 1.2f});
+        return line;
+    };
+    scene.leftLine = side("leftLine", -1);
+    scene.rightLine = side("rightLine", 1);
+    scene.board = screen.Group("board");
+}
+
+Mission& BuildGoalIndicator(const Panel& bar, Place at) {
+    const Panel card = bar.Group("mission", at);
+    auto& mission = card.node.Add<Mission>();
+    card.Plate("card", "ui_card", {}, {2.8f, 1.62f});
+    mission.missionSprite = card.Image("missionSprite", "icon_mission_bbl", {-0.68f, 0.05f}, 0.92f);
+    mission.missionText =
+        card.Text("missionText", "", {0.58f, 0.04f}, TextStyle::Number, {.size = 6.6f, .width = 1.3f});
+    mission.checkIcon = card.Icon("checkIcon", "ui_check", {0.58f, 0.04f}, 1.05f).Owner();
+    mission.checkIcon->SetActive(false);
+    mission.starParticle = PlayParts::Sparkle(card, "starParticle", {-0.68f, 0.05f, -11}, 4);
+    return mission;
+}
+
+TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
+    const Panel anchor = screen.Group("topAnchor", {0, 0, kHudZ});
+    auto& onScreenTop = anchor.node.Add<Kit2dCameraAnchor>();
+    onScreenTop.anchorCamera = screen.cam;
+    onScreenTop.anchorPoint = Align::Top;
+
+    const Panel emptyArea = anchor.Group("emptyArea");
+    scene.emptyArea = emptyArea.node.Add<AnchorPosition>();
+    scene.emptyArea->kit2dCam = screen.cam;
+    scene.emptyArea->anchor = onScreenTop;
+    const Vec2 view = screen.cam.ViewSize();
+    Sprite& canopy = emptyArea.Image("canopy", "hud_canopy", {0, PlaySceneHandler::kMostHiddenHeight, 0.5f});
+    canopy.SetScale(Vec2(std::max(1.0f, (view.y - AnchorPosition::kStandardHeight) / 2 / canopy.Size().y)));
+
+    const Panel top = anchor.Group("top");
+    scene.top = top;
+    Sprite& bar = top.Image("bar", "hud_bar");
+    bar.SetScale({std::max(1.0f, view.x / bar.Size().x), 1});
+    scene.boardLine = top.Image("boardLine", "hud_vine", {0, -kBarHeight + 0.08f}).Owner();
+
+    const float side = std::min(view.x, 13.4f) / 2;
+    top.RoundButton("btnPause", "ui_glyph_pause", {side - 0.92f, -1.02f}, Tone::Blue, 1.38f)
+        .Sends(screen.root, "OnClickPause");
+    return {.mission = BuildGoalIndicator(top, {1.58f - side, -1.02f, -0.5f}),
+            .scoreText = top.Text("scoreText", "0", {0.55f, -0.56f}, TextStyle::Outlined, {.size = 7.2f, .width = 5}),
+            .scoreProgress = BuildScoreGauge(top.Group("scoreProgress", {0.45f, -1.42f, -0.5f}))};
+}
+
+Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::string& id, float x, const char* message) {
+    constexpr Vec3 kBadge{0.6f, -0.55f, -3};
+    const KitButton button = parent.BareButton(id, {x, 0}, {1.9f, 1.8f}).Sends(scene.Owner(), message);
+    auto& item = button.node.Add<Item>();
+    item.itemBg = button.Image("itemBg", "ui_slot", {0, -0.02f}, 0.92f);
+    item.item = button.Icon("item", "icon_" + id, {0, 0, -2}, 1.32f);
+    item.itemUnlimit = button.Image("itemUnlimit", "hud_unlimited", kBadge);
+    item.itemPlus = button.Icon("itemPlus", "ui_plus", kBadge, 0.74f);
+    item.itemCount = button.Badge("itemCountBg", "", kBadge);
+    item.itemCountBg = button.node.Child("itemCountBg");
+
+    const Panel lock = button.Group("itemLock");
+    lock.Image("socket", "hud_socket");
+    lock.Icon("lock", "ui_lock", {0, 0.02f}, 0.95f);
+    item.itemLock = lock;
+
+    for (Sprite* sprite : button.node.FindAllBelow<Sprite>(Search::InactiveToo)) scene.uiSprites.emplace_back(sprite);
+    scene.uiTexts.push_back(item.itemCount);
+    return item;
+}
+
+void BuildBottom(const Member& screen, PlaySceneHandler& scene) {
+    // The block is drawn for the standard banner; a taller view has a taller one.
+    const float height = screen.cam.ViewSize().y;
+    const float base = -height / 2 + (height - AnchorPosition::kStandardHeight) * kBannerShare;
+    const Panel bottom = screen.Group("bottomAnchor", {0, base, kHudZ}).Group("bottom");
+    scene.bottom = bottom;
+    scene.buttonBG = bottom.Image("buttonBG", "hud_jetty").Owner();
+    scene.button = bottom.Group("button");
+
+    const Panel boosters = Panel(*scene.button).Group("boosters", {0, kBoosterY});
+    scene.bomb = BuildBooster(boosters, scene, "bomb", -1.5f * kBoosterPitch, "OnClickBomb");
+    scene.rocket = BuildBooster(boosters, scene, "rocket", 1.5f * kBoosterPitch, "OnClickRocket");
+    // The handler places the rainbow; this offset makes its two places the second of four and the middle of three.
+    constexpr Vec2 kInnerOffset{-0.685f, -0.04f};
+    const Panel inner = boosters.Group("inner", kInnerOffset);
+    scene.rainbow = BuildBooster(inner, scene, "rainbow", 0, "OnClickRainbow");
+    scene.lightning = BuildBooster(inner, scene, "lightning", 0, "OnClickLightning");
+    scene.lightning->Owner().SetLocalXY(Vec2(0.5f * kBoosterPitch, 0) - kInnerOffset);
+}
+
+void BuildMovesOffer(PlaySceneHandler& scene) {
+    const Panel offer = Panel(*scene.bottomLine).Group("rewardAddMove", {4.1f, 0.1f, kHudZ});
+    const Panel motion = offer.Group("motion");
+    const KitButton button =
+        motion.BareButton("btnRewardAddMove", {}, {2.8f, 2.8f}).Sends(scene.Owner(), "OnClickRewardAddMove");
+    button.Rays("rays", {0, 0}, 4.4f);
+    button.Image("face", "ui_slot", {}, 1.4f);
+    PlayParts::ExtraMoves(button, "moves", "+3", {-0.04f, 0.14f}, 0.66f);
+    button.Icon("video", "ui_video", {-0.95f, -0.85f}, 1.1f);
+    scene.timerText = button.Badge("timer", "", {0.98f, 1.02f}, {0.95f, 0.9f}, Tone::Red);
+
+    scene.rewardAddMove = offer;
+    scene.aniRewardAddMove = offer.node.Add<Animator>();
+    scene.aniRewardAddMove->AddState("Apper", {.length = 0.45f, .next = "idle"},
+                                     [&node = motion.node](float t) { node.SetLocalScale(Eased(Ease::OutBack, t)); });
+    scene.aniRewardAddMove->AddState("idle", {.loop = true},
+                                     [&node = motion.node](float t) { node.SetLocalScale(1 + 0.04f * Wave(t)); });
+    offer.node.SetActive(false);
+}
+
+}  // namespace
+
+void BuildPlayScene(Node& root) {
+    const Member screen(root);
+    auto& scene = screen.Handler<PlaySceneHandler>();
+    BuildPond(screen, scene);
+    BuildFrame(screen, scene);
+    const TopBar top = BuildTop(screen, scene);
+    BuildBottom(screen, scene);
+    BuildMovesOffer(scene);
+    BuildPlayEffects(screen, scene);
+
+    const PuzzleParts puzzle = BuildPuzzle({
+        .root = root,
+        .camera = screen.cam,
+        .curtain = screen.curtain,
+        .board = *scene.board,
+        .leftLine = *scene.leftLine,
+        .rightLine = *scene.rightLine,
+        .topLine = *scene.topLine,
+        .bottomLine = *scene.bottomLine,
+        .scoreText = top.scoreText,
+        .scoreProgress = top.scoreProgress,
+        .bombComboProgress = BuildChargeGauge(scene.bomb->Owner().AddChild("gauge"), false),
+        .rocketComboProgress = BuildChargeGauge(scene.rocket->Owner().AddChild("gauge"), true),
+        .mission = top.mission,
+    });
+    scene.puzzleCtrl = puzzle.ctrl;
+    scene.remainCount = puzzle.remainCount;
+    scene.aniRemainCount = puzzle.aniRemainCount;
+    scene.boxTutorialPosition = puzzle.boxTutorialPosition;
+    scene.playTouchArea = puzzle.playTouchArea;
+}

@@ -1,0 +1,46 @@
+#include "playscene/popups/ContinueOfferPopup.h"
+
+#include "core/Common.h"
+#include "data/DataContainer.h"
+#include "services/ads/RewardVideoAd.h"
+#include "ui/kit/CoinCounter.h"
+#include "ui/kit/VideoOffer.h"
+
+void ContinueOfferPopup::Describe(ClassTable& table) const {
+    CoinPopup::Describe(table);
+    table.Method("OnClickFree", &ContinueOfferPopup::OnClickFree)
+        .Method("OnClickWatchAndPlay", &ContinueOfferPopup::OnClickWatchAndPlay);
+}
+
+void ContinueOfferPopup::ShowOffer(int continuesTaken) {
+    FollowCoins();
+    const ContinueOffer offer = ContinueOffer::For(continuesTaken, Root::Data()->currentLevel->levelNumber);
+    result = offer.result;
+    playOnFree->SetActive(offer.IsFree());
+    playOn->SetActive(!offer.IsFree());
+    if (!offer.IsFree()) {
+        itemPrice = offer.price;
+        continuePrice->SetText(std::to_string(itemPrice));
+    }
+    watchAndPlay->SetActive(offer.allowsVideo && CoinCounter::Coins() < Common::REWARD_STARTPOINT_COIN &&
+                            VideoOffer::Decide(Owner().Name(), RewardVideoAd::IsPossibleToShowVideo()));
+}
+
+void ContinueOfferPopup::BuyContinue() {
+    if (!CanAnswer()) return;
+    PlayClick();
+    if (!CanAfford()) {
+        OnClickStore();
+        return;
+    }
+    Pay();
+    Answer(result);
+}
+
+void ContinueOfferPopup::OnClickWatchAndPlay() {
+    if (!CanAnswer()) return;
+    PlayClick();
+    VideoOffer::Play(Owner().Name(), *this, [this](bool isRewarded) {
+        if (isRewarded) Answer(ContinueResult::ADDTHREEMOVE);
+    });
+}

@@ -1,0 +1,18 @@
+#include "playscene/popups/ContinuePopupHandler.h"
+
+#include "core/sound/TWSoundHelper.h"
+
+void ContinuePopupHandler::Describe(ClassTable& table) const {
+    ContinueOfferPopup::Describe(table);
+    table.Method("OnClickOK", &ContinuePopupHandler::OnClickOK).Method("OnClickNo", &ContinuePopupHandler::OnClickNo);
+}
+
+void ContinuePopupHandler::OnEnterPopup(const Value& param) {
+    TWSoundHelper::Play("popup_outofmoves");
+    ShowOffer(param.As<int>());
+    const int items = ContinueGrant::Of(result).items;
+    addMove->SetActive(items == 0);
+    addMoveItem->SetActive(items > 0);
+    bomb->SetActive(items >= 1);
+    rocket->SetActive(items >= 2);
+}
