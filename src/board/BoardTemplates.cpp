@@ -30,13 +30,16 @@ void BuildBubble(Node& node) {
 }
 
 void BuildScore(Node& node) {
-    const LabelStyle style{.fontSize = 4.6f, .outlineColor = Color::Hex(0x33246b), .outline = 0.12f};
+    const LabelStyle style{.fontSize = 4.2f, .outlineColor = Color::Hex(0x33246b), .outline = 0.12f};
     node.Add<BubbleScoreHandler>().text = node.Add<Label>("", style);
 }
 
 void BuildComboScore(Node& node) {
-    const LabelStyle style{
-        .fontSize = 9, .outlineColor = Color::Hex(0xc2246b), .outline = 0.13f, .shadow = 0.07f, .lineSpacing = 0.95f};
+    const LabelStyle style{.fontSize = 7.5f,
+                           .outlineColor = Color::Hex(0xc2246b),
+                           .outline = 0.13f,
+                           .shadow = 0.07f,
+                           .lineSpacing = 0.95f};
     node.Add<Particles>(EffectKit::Sparkles(12, 9, {EffectKit::kGold, Color::White()}));
     node.Add<BubbleComboScoreHandler>().text = node.AddChild("text", {0, 0, -0.1f}).Add<Label>("", style);
 }

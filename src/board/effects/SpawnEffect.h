@@ -9,7 +9,7 @@
 // the cells.
 template <class T>
 T& SpawnEffect(const std::string& templateName, Node* parent, Vec3 position) {
-    T& effect = *TWPool::GetItem<T>(templateName, parent);
+    T& effect = *Ref<T>(TWPool::GetItem<T>(templateName, parent));
     Node& node = effect.Owner();
     node.SetPosition(position);
     node.SetRotation(0);

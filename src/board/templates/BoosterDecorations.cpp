@@ -93,7 +93,7 @@ void BuildRocket(Node& node) {
         flame.SetLocalScale({1, 0.6f + 0.12f * Wave(7 * t), 1});
     }).AddState("play", {.length = 1}, [&](float t) {
         exhaust.SetActive(true);
-        rocket.SetLocalY(kRange * t);
+        rocket.SetLocalY(kRange * Eased(Ease::OutSine, t));
         rocket.SetLocalScale(Keyed(t, {{0, 1.05f}, {0.12f, 1.7f}}));
         flame.SetLocalScale({1.2f, 2 + 0.4f * Wave(14 * t), 1});
     });

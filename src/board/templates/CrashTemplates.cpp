@@ -66,7 +66,7 @@ void BuildLightning(Node& node) {
 
     Node& beam = node.AddChild("beam");
     auto& glow = beam.Add<Sprite>("fx_band", Vec2{kLength, 1.8f});
-    glow.SetTint(kElectric);
+    glow.SetTint(Color::Hex(0x4fb4ff, 0.8f));
     glow.SetBlending(Blend::Additive);
     Node& bolts = beam.AddChild("bolts", {0, 0, -0.1f});
     for (int i = -kBoltsToEachSide; i <= kBoltsToEachSide; ++i)
@@ -85,13 +85,13 @@ void BuildLightning(Node& node) {
 
 void RegisterExplosions() {
     RegisterParticles<BurningBigHandler>(
-        "BurningBig", {Lasting(Puffs(12, 1.5f, 7, {kSoot}), 0.95f), Swell("fx_ring", 1.5f, 7, 0.45f, kGold),
-                       Puffs(10, 1.3f, 7, {kFlame, kGold}), Swell("fx_blast", 2.2f, 5.4f, 0.34f),
-                       Droplets(22, 15, {kFlame, kGold}), Flash(9, 0.3f, kGold)});
+        "BurningBig",
+        {Flash(9, 0.3f, kGold), Lasting(Puffs(12, 1.5f, 7, {kSoot}), 0.95f), Swell("fx_ring", 1.5f, 7, 0.45f, kGold),
+         Puffs(10, 1.3f, 7, {kFlame, kGold}), Swell("fx_blast", 2.2f, 5.4f, 0.34f), Droplets(22, 15, {kFlame, kGold})});
     // Shown at a scale of 0.3.
     RegisterParticles<BurningSmallHandler>("BurningSmall",
                                            {Lasting(Puffs(3, 2, 5, {kSoot}), 0.7f), Puffs(3, 1.8f, 5, {kFlame, kGold}),
-                                            Swell("fx_blast", 2.6f, 4.6f, 0.28f)});
+                                            Swell("fx_blast", 3.2f, 5.2f, 0.28f)});
     RegisterParticles<WaterBombPangHandler>(
         "WaterBombPang", {Swell("fx_splash", 1.4f, 4, 0.42f, kWater), Swell("fx_ring", 1, 3.8f, 0.45f),
                           Droplets(26, 11, {kWater, Color::White()}), Lasting(Flutter("fx_soap", 6, 0.45f, 6), 0.9f),
@@ -107,7 +107,7 @@ void RegisterCrashEffects() {
     RegisterExplosions();
     Templates::Register("WoodCrash", BuildWoodCrash);
     Templates::Register("LadybugBubble", BuildLeavesLaid);
-    RegisterParticles<LadybugBubbleCrashHandler>("LadybugBubbleCrash", {Flutter("fx_leaf", 10, 0.36f, 5)});
+    RegisterParticles<LadybugBubbleCrashHandler>("LadybugBubbleCrash", {Flutter("fx_leaf", 12, 0.46f, 6)});
     RegisterParticles<HoneyCrashHandler>(
         "HoneyCrash", {Swell("fx_splash", 0.9f, 1.8f, 0.4f, kHoney), Droplets(10, 4.5f, {kHoney, kGold})});
     RegisterParticles<BallCrashHandler>("BallCrash",

@@ -18,7 +18,7 @@ Node& AddHiddenChild(Node& node, const char* name) {
 
 ParticleStyle Splash(float from, float to, float seconds, Color color = Color::White()) {
     ParticleStyle style = Swell("fx_splash", from, to, seconds, color);
-    style.rotation = {0, 90};
+    style.rotation = {0, 360};
     return style;
 }
 
@@ -26,10 +26,10 @@ void BuildBurst(Node& node) {
     auto& burst = node.Add<MatchAnimationHandler>();
 
     Node& plain = AddHiddenChild(node, "matchEffect");
-    burst.particle2 = plain.Add<Particles>(Splash(1.0f, 1.85f, 0.26f));
-    plain.Add<Particles>(Swell("fx_ring", 0.9f, 1.6f, 0.3f));
+    plain.Add<Particles>(Swell("fx_ring", 0.85f, 1.3f, 0.22f));
+    burst.particle2 = plain.Add<Particles>(Splash(1.1f, 2.2f, 0.27f));
     burst.particle1 = plain.Add<Particles>(Droplets(9, 6));
-    plain.Add<Particles>(Flash(1.7f, 0.16f));
+    plain.Add<Particles>(Flash(1.5f, 0.14f));
     burst.matchEffect = plain;
 
     Node& rainbow = AddHiddenChild(node, "rainbowEffect");
