@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/BuildInfo.h"
+#include "core/native/NativeInterface.h"
 #include "data/profile/Profile.h"
 #include "services/diagnostics/Debugger.h"
 #include "support/Game.h"
@@ -29,7 +29,7 @@ TEST(Profile, IdsAndTheInstallSurviveARestart) {
     EXPECT_EQ(Settings().GetString("InstallTime"), "2026-03-04+23%3a30%3a00+GMT");
     EXPECT_EQ(Profile::InstallTime(), DateTime(2026, 3, 4, 23, 30, 0));
     EXPECT_EQ(Profile::DaysAfterInstall(), 3);
-    EXPECT_EQ(Settings().GetString("InstallVersion"), BuildInfo::kVersion);
+    EXPECT_EQ(Settings().GetString("InstallVersion"), Tarnwell::NativeInterface::GetBundleVersion());
     EXPECT_EQ(Profile::LastStageName(), "split/3@lumora");
     EXPECT_EQ(Settings().GetString("FirebaseAnalytics.LastStage"), "split/3@lumora");
 }
@@ -59,7 +59,7 @@ TEST(Profile, AnUpdateIsAnnouncedOnce) {
     Profile::CheckCurrentVersion();
     Profile::CheckCurrentVersion();
     EXPECT_TRUE(Profile::IsVersionChanged());
-    EXPECT_THAT(listener.heard, testing::ElementsAre(std::string("0.9>") + BuildInfo::kVersion));
+    EXPECT_THAT(listener.heard, testing::ElementsAre("0.9>" + Tarnwell::NativeInterface::GetBundleVersion()));
 }
 
 TEST(Profile, TheUserLevelDrivesTheSwitches) {
