@@ -161,7 +161,8 @@ TEST(SceneGraph, ListsTheScreensThatThePlayStageHolds) {
         return names;
     };
     const TWCommon::SceneGraph::EngineScene play = TWCommon::SceneGraph::Get().value().uScenes.at(1);
-    EXPECT_EQ(play.name, "Play");
+    EXPECT_THAT(TWCommon::SceneGraph::Get()->ToJson(),
+                testing::StartsWith(R"({"uScenes":[{"name":"Loading","scenes":[],"popups":[]},{"name":"Play",)"));
     EXPECT_THAT(play.scenes, testing::UnorderedElementsAreArray(membersUnder(Scene::kGameSceneName)));
     EXPECT_THAT(play.popups, testing::UnorderedElementsAreArray(membersUnder(Scene::kPopupWndName)));
 }

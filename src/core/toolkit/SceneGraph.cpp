@@ -8,6 +8,22 @@
 #include "engine/Vocabulary.h"
 
 namespace TWCommon {
+namespace {
+
+struct StoredStage : SceneGraph::EngineScene {
+    static auto JsonFields() {
+        return std::tuple{JsonField("name", &StoredStage::name), JsonField("scenes", &StoredStage::scenes),
+                          JsonField("popups", &StoredStage::popups)};
+    }
+};
+
+struct StoredGraph {
+    std::vector<StoredStage> uScenes;
+
+    static auto JsonFields() { return std::tuple{JsonField("uScenes", &StoredGraph::uScenes)}; }
+};
+
+}  // namespace
 
 std::optional<SceneGraph> SceneGraph::Get() {
     const std::optional<std::string> json = Resources::TryRead("SceneGraph");
@@ -16,7 +32,8 @@ std::optional<SceneGraph> SceneGraph::Get() {
         return std::nullopt;
     }
     try {
-        return JsonReader::Deserialize<SceneGraph>(*json);
+        const auto stored = JsonReader::Deserialize<StoredGraph>(*json);
+        return SceneGraph{{stored.uScenes.begin(), stored.uScenes.end()}};
     } catch (const JsonDeserializationException& error) {
         Log::Error(fmt::format("SceneGraph JsonDeserializationException : {} on Line:{}  Col:{}", error.what(),
                                error.line, error.column));
@@ -25,7 +42,9 @@ std::optional<SceneGraph> SceneGraph::Get() {
 }
 
 std::string SceneGraph::ToJson() const {
-    return JsonWriter::Serialize(*this, {.prettyPrint = false});
+    StoredGraph stored;
+    for (const EngineScene& stage : uScenes) stored.uScenes.push_back({stage});
+    return JsonWriter::Serialize(stored, {.prettyPrint = false});
 }
 
 }  // namespace TWCommon

@@ -2,10 +2,7 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
-
-#include "data/json/JsonField.h"
 
 namespace TWCommon {
 
@@ -15,11 +12,6 @@ struct SceneGraph {
         std::string name;
         std::vector<std::string> scenes;
         std::vector<std::string> popups;
-
-        static auto JsonFields() {
-            return std::tuple{JsonField("name", &EngineScene::name), JsonField("scenes", &EngineScene::scenes),
-                              JsonField("popups", &EngineScene::popups)};
-        }
     };
 
     // Reads the resource anew. A missing or malformed one is a logged error and gives nothing.
@@ -29,8 +21,6 @@ struct SceneGraph {
     std::string ToJson() const;
 
     std::vector<EngineScene> uScenes;
-
-    static auto JsonFields() { return std::tuple{JsonField("uScenes", &SceneGraph::uScenes)}; }
 };
 
 }  // namespace TWCommon
