@@ -2,11 +2,11 @@
 
 #include "LoopbackServer.h"
 #include "ServicesGame.h"
-#include "Shell.h"
 #include "core/toolkit/Url.h"
 #include "engine/storage/Files.h"
 #include "services/online/Encryptor.h"
 #include "services/online/TarnwellRequest.h"
+#include "support/Shell.h"
 
 namespace {
 
@@ -21,9 +21,10 @@ std::string Enciphered(const std::string& padded) {
     const TempDir folder;
     EXPECT_TRUE(engine::WriteFile(folder / "plain", padded));
     const std::string hexKey = "30313233343536373839616263646566";
-    const std::string output = OutputOf("openssl enc -aes-128-cbc -nopad -a -A -K " + hexKey + " -iv " + hexKey +
-                                        " -in " + (folder / "plain").string());
-    return std::string(text::Trim(output));
+    const ShellResult result = RunShell("openssl enc -aes-128-cbc -nopad -a -A -K " + hexKey + " -iv " + hexKey +
+                                        " -in" + Argument(folder / "plain"));
+    EXPECT_TRUE(result.succeeded);
+    return std::string(text::Trim(result.output));
 }
 
 TEST(Cipher, AgreesWithOpenSsl) {

@@ -4,7 +4,6 @@
 
 #include "LoopbackServer.h"
 #include "ServicesGame.h"
-#include "Shell.h"
 #include "app/BuildInfo.h"
 #include "device/desktop/DesktopWeb.h"
 #include "device/desktop/RecordingJavaBridge.h"
@@ -15,6 +14,7 @@
 #include "services/promotion/StoreHome.h"
 #include "services/promotion/StoreItemUi.h"
 #include "services/promotion/StoreManager.h"
+#include "support/Shell.h"
 
 namespace {
 
@@ -32,16 +32,16 @@ std::string Png(const std::string& symbol) {
         engine::WriteFile(folder / "picture.svg",
                           text::Replace(text::Replace(sheet, "<svg ", R"(<svg width="256" height="256" )"), "</svg>",
                                         fmt::format(R"(<use href="#{}" width="256" height="256"/></svg>)", symbol))));
-    return OutputOf("rsvg-convert " + (folder / "picture.svg").string());
+    return RunShell("rsvg-convert" + Argument(folder / "picture.svg")).output;
 }
 
 // Half a second of a still picture as an MP4 file's bytes.
 std::string Mp4(const std::string& png) {
     const TempDir folder;
     EXPECT_TRUE(engine::WriteFile(folder / "still.png", png));
-    OutputOf(fmt::format(
-        "cd {} && ffmpeg -v error -loop 1 -i still.png -t 0.5 -c:v mpeg4 -q:v 2 -movflags faststart clip.mp4",
-        folder.Path().string()));
+    EXPECT_TRUE(RunShell("ffmpeg -v error -loop 1 -i" + Argument(folder / "still.png") +
+                         " -t 0.5 -c:v mpeg4 -q:v 2 -movflags faststart" + Argument(folder / "clip.mp4"))
+                    .succeeded);
     return engine::ReadFile(folder / "clip.mp4").value_or("");
 }
 
@@ -109,7 +109,7 @@ TEST(MediaCache, NamesAFileAfterItsAddressButNeverAPath) {
 }
 
 TEST_F(Promotion, TheHomePanelPlaysTheSampleSheetsVideos) {
-    if (std::system("command -v ffmpeg >/dev/null") != 0) GTEST_SKIP() << "needs ffmpeg";
+    if (!RunShell("command -v ffmpeg").succeeded) GTEST_SKIP() << "needs ffmpeg";
     for (const std::string name : {"sails", "comet", "moss"})
         server.Serve("/" + name + ".png", Png("promo_icon_" + name));
     for (const std::string name : {"sails", "comet"})

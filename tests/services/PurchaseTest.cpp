@@ -188,6 +188,18 @@ TEST(Store, RestoresAPermanentProductAfterAReinstall) {
     EXPECT_EQ(Settings().GetInt("TarnwellPlatform.Coffrel.Restored"), 1);
 }
 
+TEST(Store, ApplesRestoreDoesNotCreditAHeldProductAgain) {
+    ServicesGame game({.deviceJson = R"({"settings": {"platform": "iOS"}})"});
+    StoreService::ProcessBuyItem(Item("adfree"), {});
+    ConfirmPurchase(game);
+    Answers answers;
+    InappController::Instance->RestorePurchases(answers.Callback());
+    game.Step();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(game.Logged("Purchase OK: adfree"), 2);
+    EXPECT_EQ(Wallet::GetItemCount("adfree"), 1);
+}
+
 TEST(Store, OnlyUpdateInventoryRaisesAFiniteCountToAnUnlimitedOne) {
     ServicesGame game;
     Item("adfree")->rewards.front().count = Tarnwell::InventoryItem::kInfinite;

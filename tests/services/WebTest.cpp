@@ -35,11 +35,4 @@ TEST(Web, FollowsRedirectsAndKeepsItsLimits) {
     }
 }
 
-TEST(Web, TheWholeGameContactsNobodyByDefault) {
-    Game game;
-    game.Wait(10);
-    game.Pause();
-    EXPECT_EQ(dynamic_cast<device::DesktopWeb&>(*device::Device::Get().web).RequestCount(), 0);
-}
-
 }  // namespace

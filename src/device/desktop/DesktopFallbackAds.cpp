@@ -7,6 +7,11 @@
 
 namespace device {
 
+void DesktopFallbackAds::Initialize(const std::string& gameId) {
+    // Not at once, or the game's very first screen would open under an ad.
+    Later(*this, [this, gameId] { isInitialized = !gameId.empty(); });
+}
+
 bool DesktopFallbackAds::IsReady(std::string_view placement) const {
     const DeviceConfig& config = Device::Get().config;
     const bool isKnown = placement == kInterstitialPlacement || placement == kRewardedPlacement;

@@ -47,6 +47,7 @@ Node& ShowToast(const DesktopNotifications::Scheduled& notification) {
     parts::AddText(card, "message", notification.message, {Align::TopLeft, {126, -56}, {450, 58}}, 24, parts::kSoftInk,
                    Align::TopLeft);
     auto& rect = card.Get<engine::CanvasRect>();
+    rect.pivot = Align::Top;
     rect.Start(CoComeAndGo(rect));
     return root;
 }

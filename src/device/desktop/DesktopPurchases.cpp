@@ -19,7 +19,7 @@ namespace {
 
 void ShowPurchaseSheet(const std::string& title, const std::string& price, std::function<void(bool)> onAnswer) {
     namespace Align = engine::Align;
-    const Sheet sheet("PurchaseSheet", {560, 650});
+    const Sheet sheet("PurchaseSheet", {560, 596});
     const auto answer = [sheet, onAnswer = std::move(onAnswer)](bool isConfirmed) {
         sheet.Close();
         onAnswer(isConfirmed);

@@ -68,7 +68,7 @@ private:
 };
 
 Countdown& AddCountdown(Node& card, Node& button) {
-    Node& node = AddRect(card, "countdown", {Align::Bottom, {0, 56}, {440, 92}});
+    Node& node = AddRect(card, "countdown", {Align::Bottom, {0, 66}, {440, 92}});
     CanvasImage& track = AddImage(node, "track", "ui_track", {Align::Bottom, {0, 0}, {440, 42}});
     track.SetTint(Color::Hex(0x5b3012));
 
@@ -86,6 +86,7 @@ Sheet ShowTestAdCard(TestAdCard ad) {
     const InventedGame& game = NextGame();
     const Sheet sheet("TestAd", {596, 830});
     Node& card = sheet.Card();
+    card.Get<CanvasImage>().SetPicture("ui_frame");
 
     const auto countdown = std::make_shared<Ref<Countdown>>();
     const auto dismiss = [sheet, countdown, onDismiss = std::move(ad.onDismiss)] {

@@ -92,7 +92,7 @@ void BuildStoreItemUi(Node& root) {
     Node& frame = AddImage(root, "frame", "ui_card", {Align::Left, {16, 0}, {188, 192}}).Owner();
     Node& close = AddIconView(frame, item, {Align::Center, {0, 3}, {160, 160}}).Owner().Child("btnClose");
     close.Get<CanvasRect>().SetSize({54, 57});
-    close.Get<CanvasRect>().SetOffset({30, 30});
+    close.Get<CanvasRect>().SetOffset({4, 4});
 }
 
 void BuildStoreFull(Node& root) {

@@ -113,7 +113,9 @@ bool Coffrel::CreditUnclaimed(const std::string& productId) {
     const ShopItem* item = Context::Coffrel && Wallet::IsValid() ? FindByStoreId(productId) : nullptr;
     if (!item) return false;
     SetIsRich(true);
-    CreditPurchase(*item);
+    // A store may deliver a permanent product again, as part of a restore.
+    const bool isHeldAlready = !item->consumable && !item->rewards.empty() && !IsMissingOrLesser(item->rewards.front());
+    if (!isHeldAlready) CreditPurchase(*item);
     return true;
 }
 
