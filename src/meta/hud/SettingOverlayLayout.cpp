@@ -54,10 +54,12 @@ struct Medallion {
 void AddLeftColumn(const Member& screen, Hud& hud) {
     const Panel left = screen.Anchored("topLeft", Align::TopLeft).Group("left", {kHalfWidth, 0});
 
-    const CoinBar coins = left.Coins("btnCoins", {-3.2f, kTopRowY, kItemZ}, /*hasPlus=*/true);
+    const CoinBar coins = left.Coins("btnCoins", {-3.25f, kTopRowY, kItemZ}, /*hasPlus=*/true);
     coins.button.Sends(screen.root, "OnClickStore");
     hud.coincount = coins.count;
-    hud.starcount = left.Counter("stars", "ui_star", {0.7f, kTopRowY, kItemZ}, 2.8f);
+    hud.starcount = left.Counter("stars", "ui_star", {0.8f, kTopRowY, kItemZ}, 2.6f);
+    const KitButton store = left.RoundButton("btnStore", "hud_stall", {3.1f, kTopRowY, kItemZ}, Tone::Gold, 1.36f);
+    store.Sends(screen.root, "OnClickStore");
 
     const Medallion box(left, "btnLevelClearBox", "gift_closed", {-kColumnX, hud.setPositionY.y});
     hud.levelClearBox = box.button.Sends(screen.root, "OnClickLevelClearBox").node;
@@ -75,13 +77,7 @@ void AddLeftColumn(const Member& screen, Hud& hud) {
     hud.luckySpinClick = spin.Call("luckySpinClick", "Spin!");
     hud.aniLuckySpin = spin.pulse;
 
-    // Clear of the banner.
-    const Medallion store(screen.Anchored("bottomLeft", Align::BottomLeft), "btnStore", "hud_stall", {1.22f, 3.25f});
-    store.button.Sends(screen.root, "OnClickStore");
-    store.Tag("caption", "Store");
-
-    hud.leftItem = {coins.button.node, hud.starcount->Owner().Parent(), box.button.node, spin.button.node,
-                    store.button.node};
+    hud.leftItem = {coins.button.node, hud.starcount->Owner().Parent(), store.node, box.button.node, spin.button.node};
 }
 
 void AddChallenge(const Panel& right, Hud& hud) {

@@ -13,7 +13,7 @@ void BuildLoadingStage(Stage& stage) {
     pond.SetScale(Vec2(std::max(cover.x, cover.y)));
     Decorations::AddFireflies(screen, view, 4);
 
-    screen.Icon("logo", "logo_lumora", {0, 3.4f}, 10.4f).Owner().Add<AnimateUpDown>();
+    screen.Icon("logo", "logo_lumora", {0, 2.2f}, 10.4f).Owner().Add<AnimateUpDown>();
 
     auto& loading = screen.node.Add<LoadingHandler>();
     loading.progress = screen.Bar("progress", {0, -5.4f}, {7.6f, 0.8f}, Tone::Gold);

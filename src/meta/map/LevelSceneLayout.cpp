@@ -72,7 +72,7 @@ Panel AddMapEnd(const Panel& path) {
     const Panel end = path.Group("comingsoon");
     end.Image("mist", "map_mist");
     end.Icon("mother", "img_momduck", {0, 1.05f}, 2.4f).Owner().Add<AnimateUpDown>();
-    end.Ribbon("sign", "Coming soon!", {0, -0.6f}, 7, Tone::Purple);
+    end.Ribbon("sign", "Coming soon!", {0, -0.5f}, 6.2f, Tone::Purple);
     return end;
 }
 

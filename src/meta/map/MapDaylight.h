@@ -14,7 +14,7 @@ public:
 
 private:
     static Color LightUnder(const Sprite& background) {
-        constexpr Color kDusk = Color::Hex(0xb9bdf5);
+        constexpr Color kDusk = Color::Hex(0xcdcbff);
         return background.PictureName() == "bg_play_1" ? kDusk : Color::White();
     }
 

@@ -31,7 +31,7 @@ constexpr Spot kSpots[] = {
     {Kind::Tree, {-6.0f, 4.4f}, 1.0f},      {Kind::Plant, {-1.0f, 2.75f}, 0.7f},
     {Kind::Plant, {6.1f, 3.6f}, 1.0f},      {Kind::Landmark, {-4.3f, 1.8f}, 0.9f},
     {Kind::Plant, {-2.5f, 2.2f}, 0.8f},     {Kind::Tree, {-6.2f, 1.3f}, 0.9f},
-    {Kind::Tree, {5.4f, 0.6f}, 1.0f},       {Kind::Reeds, {3.8f, 0.6f}, 0.8f},
+    {Kind::Tree, {5.4f, 0.6f}, 1.0f},       {Kind::Reeds, {4.2f, 0.05f}, 0.75f},
     {Kind::Plant, {-4.4f, 0.2f}, 0.9f},
 };
 

@@ -18,9 +18,9 @@ Panel AddWheel(const Panel& frame) {
     for (int i = 0; i < PrizeWheel::MAX_COUNT; ++i) {
         const Panel sector = wheel.Group(fmt::format("sector{}", i));
         sector.node.SetLocalRotation(-PrizeWheel::kSectorAngle * static_cast<float>(i));
-        const bool isSingle = PrizeWheel::itemSpriteNames[i] == std::string_view("img_coin_s");
-        sector.Icon("icon", PrizeWheel::itemSpriteNames[i], {0, 2.62f}, isSingle ? 1.05f : 1.35f);
-        sector.Text("count", std::to_string(PrizeWheel::itemCounts[i]), {0, 1.6f}, TextStyle::Outlined, {.size = 5.8f});
+        sector.Icon("icon", PrizeWheel::itemSpriteNames[i], {0, 2.62f}, 1.3f);
+        const std::string count = (PrizeWheel::IsCoinSector(i) ? "" : "x") + std::to_string(PrizeWheel::itemCounts[i]);
+        sector.Text("count", count, {0, 1.6f}, TextStyle::Outlined, {.size = 5.8f});
     }
     stand.Image("rim", "spin_rim");
     stand.Image("pointer", "spin_pointer", {0, 4});

@@ -19,7 +19,7 @@ void AdsFreePopupHandler::OnEnterPopup(const Value& param) {
     const int showings = ++Progress::User().showAdsFreeCount;
     Progress::SaveUser();
     dontShowUI->SetActive(showings > kShowingsWithoutCheckBox);
-    price->SetText(Purchase::PriceLabel(Purchase::Product(Purchase::kAdFree)));
+    price->SetText(Purchase::Product(Purchase::kAdFree).price);
 }
 
 void AdsFreePopupHandler::OnClickDontShow() {

@@ -31,10 +31,6 @@ const ShopItem& Product(const std::string& id) {
     return *product;
 }
 
-std::string PriceLabel(const ShopItem& product) {
-    return text::Replace(product.price, "$", "$ ");
-}
-
 int HeldCount(const ShopItem& product) {
     return Tarnwell::Wallet::GetItemCount(product.rewards.front().itemId);
 }

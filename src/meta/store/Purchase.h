@@ -12,8 +12,6 @@ inline constexpr const char* kAdFree = "adfree";
 
 // Throws when the catalogue lacks the product or its reward.
 const Tarnwell::ShopItem& Product(const std::string& id);
-// Its price, spaced like those of the bundles: "$ 0.99".
-std::string PriceLabel(const Tarnwell::ShopItem& product);
 // How many the wallet holds of the product's first reward.
 int HeldCount(const Tarnwell::ShopItem& product);
 

@@ -8,7 +8,7 @@ void StoreItem::SetForm() {
     const Tarnwell::ShopItem& product = Purchase::Product(iap);
     if (count == 0) count = product.rewards.front().count;
     countText->SetText(std::to_string(count));
-    priceText->SetText(Purchase::PriceLabel(product));
+    priceText->SetText(product.price);
 }
 
 void StoreItem::BuyCoin(Callback callback) {

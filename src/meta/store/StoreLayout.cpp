@@ -133,6 +133,6 @@ void BuildBundleItem(Node& root) {
                         .Text("text", "", {}, TextStyle::Outlined,
                               {.size = 4.4f, .width = 1.1f, .outline = ToneOutline(Tone::Red)});
 
-    item.timeText = row.Badge("timebar", "", {-0.25f, kLowerY}, {3.4f, 0.72f}, Tone::Red);
+    item.timeText = row.Badge("timebar", "", {-0.12f, kLowerY}, {3.2f, 0.72f}, Tone::Red);
     item.timebar = item.timeText->Owner().Parent();
 }

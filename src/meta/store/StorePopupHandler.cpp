@@ -97,7 +97,7 @@ void StorePopupHandler::SetForm() {
 
     removeads->SetActive(IsExpanded() && Wallet::GetItemCount(Purchase::kAdFree) == 0);
     if (removeads->IsActiveSelf()) {
-        removeadsPrice->SetText(Purchase::PriceLabel(Purchase::Product(Purchase::kAdFree)));
+        removeadsPrice->SetText(Purchase::Product(Purchase::kAdFree).price);
         place(*removeads, storeItemY);
     }
 

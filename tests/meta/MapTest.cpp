@@ -1,0 +1,181 @@
+#include "data/DataContainer.h"
+#include "data/profile/Profile.h"
+#include "meta/loading/LoadingHandler.h"
+#include "meta/map/LevelHandler.h"
+#include "meta/map/LevelSceneHandler.h"
+#include "meta/map/MapPath.h"
+#include "meta/map/TindleBannerAnchor.h"
+#include "support/MapGame.h"
+#include "ui/scene/Scene.h"
+#include "ui/scroll/Kit2dUIScrollableArea.h"
+
+namespace {
+
+LevelSceneHandler& Map() {
+    return *Ref(LevelSceneHandler::Current());
+}
+
+// By the number that it shows.
+LevelHandler* ButtonOf(int number) {
+    for (LevelHandler* button : Map().objLevels) {
+        if (button->IsLive() && button->levelnum->Text() == std::to_string(number)) return button;
+    }
+    return nullptr;
+}
+
+TEST(MapPath, KeepsAWindowOfThirtyLevelsInsideTheMap) {
+    const std::array<std::array<int, 4>, 5> cases{
+        {{5, 500, 0, 30}, {100, 500, 85, 115}, {490, 500, 470, 500}, {500, 500, 470, 500}, {12, 20, 0, 20}}};
+    for (const auto& [view, count, begin, end] : cases) {
+        const MapPath::Window window = MapPath::WindowAround(view, count);
+        EXPECT_EQ(std::pair(window.begin, window.end), std::pair(begin, end)) << view << " of " << count;
+    }
+    EXPECT_NEAR(MapPath::ContentLength(500), 565.67f, 1e-3f);
+}
+
+TEST(Loading, NamesItsStepsAndHandsOverWhenTheBarIsFull) {
+    Game game({.boot = Boot::NoWait});
+    game.Step(3);
+    auto& loading = game.Get("LoadingScreen").Get<LoadingHandler>();
+    const std::pair<float, const char*> steps[] = {{29.9f, "Loading"}, {30, "Loading."},     {49.9f, "Loading."},
+                                                   {50, "Loading.."},  {79.9f, "Loading.."}, {80, "Loading..."}};
+    for (const auto& [percent, words] : steps) {
+        loading.SetProgress(percent);
+        EXPECT_EQ(game.Text("loadingText"), words);
+    }
+    game.Wait(0.9f);
+    EXPECT_GT(loading.progress->Percent(), 90);
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Shows("LoadingScreen"));
+}
+
+TEST(BannerBand, MeasuresATallView) {
+    MapGame game({}, {.width = 720, .height = 1600});
+    EXPECT_NEAR(TindleBannerAnchor::GetBannerPositionY(), -12.52f, 0.01f);
+    EXPECT_NEAR(TindleBannerAnchor::GetScreenSize().y, 25.04f, 0.01f);
+    EXPECT_NEAR(TindleBannerAnchor::bannerHeightToWorldPointY, 3.13f, 0.01f);
+
+    Node& top = Node::Create("top");
+    Node& bottom = Node::Create("bottom");
+    TindleBannerAnchor::SetTopPosition(top);
+    TindleBannerAnchor::SetBottomPosition(bottom);
+    EXPECT_NEAR(top.LocalPosition().y, -2.52f, 0.01f);
+    EXPECT_EQ(bottom.LocalPosition().y, -10);
+    EXPECT_NEAR(TindleBannerAnchor::GetWidgetInterval(top, bottom, 4), 14.52f / 4, 0.01f);
+}
+
+TEST(LevelMap, OpensCentredOnTheNextLevelAndDressesItsButtons) {
+    MapGame game({.cleared = 25});
+    EXPECT_NEAR(ButtonOf(26)->Owner().Position().y, 0, 0.01f);
+    EXPECT_TRUE(ButtonOf(26)->me->IsActive());
+    EXPECT_FALSE(ButtonOf(25)->me->IsActive());
+    EXPECT_EQ(ButtonOf(26)->btnSprite->PictureName(), "bbl_yellow");
+    EXPECT_EQ(std::ranges::count_if(ButtonOf(23)->star, [](const Node* star) { return star->IsActive(); }), 2);
+    EXPECT_FALSE(ButtonOf(20)->box->IsActive());
+    EXPECT_TRUE(ButtonOf(30)->box->IsActive());
+    EXPECT_FLOAT_EQ(ButtonOf(27)->levelnum->FontSize(), 6.4f * 0.9f);
+}
+
+TEST(LevelMap, PlaysATappedLevelButNotALockedOne) {
+    MapGame game({.cleared = 25});
+    game.Tap(ButtonOf(27)->Owner());
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Popup(), "");
+
+    game.Tap(ButtonOf(23)->Owner());
+    game.ExpectPopup("ReadyPopup");
+    Scene::ClosePopup("ReadyPopup");
+    game.Wait(1.5f);
+    EXPECT_EQ(Scene::CurrentScene()->Name(), "LevelScene") << "no result means no play";
+    EXPECT_NEAR(ButtonOf(23)->Owner().Position().y, 0, 0.01f);
+
+    game.Tap(ButtonOf(26)->Owner());
+    game.ExpectPopup("ReadyPopup");
+    game.Click("ReadyPopup/btnPlay");
+    game.Wait(1);
+    EXPECT_EQ(Scene::CurrentScene()->Name(), "PlayScene");
+    EXPECT_EQ(Root::Data()->currentLevel->levelNumber, 25);
+    EXPECT_FALSE(game.Shows("SettingOverlay"));
+}
+
+TEST(LevelMap, FollowsASwipeThatBeganOnAButtonAndHidesTheOverlayMeanwhile) {
+    MapGame game({.cleared = 25});
+    const Node& level = ButtonOf(26)->Owner();
+    const float rest = game.Get("btnSetting").Position().x;
+    const Vec2 from = game.ScreenPoint(ButtonOf(26)->Owner());
+    game.Drag(from, from - Vec2(0, 227.2f), 0.6f);
+    EXPECT_NEAR(level.Position().y, -4, 0.3f);
+    EXPECT_GT(game.Get("btnSetting").Position().x, rest + 9);
+
+    game.Wait(6);
+    EXPECT_EQ(game.Popup(), "");
+    EXPECT_FLOAT_EQ(game.Get("btnSetting").Position().x, rest);
+}
+
+TEST(LevelMap, HasAButtonAndGroundForEverythingInViewAlongItsWholeLength) {
+    MapGame game({}, {.width = 720, .height = 1600});
+    const Rect view = Map().cam->WorldView();
+    std::vector<std::string> skies;
+    for (int step = 0; step <= 400; ++step) {
+        Map().scroll->SetScrollPercentWithoutEvent(static_cast<float>(step) / 400);
+        Map().OnScroll();
+        const float offset = Map().scroll->contentContainer->Position().y;
+        for (int level = 0; level < 290; ++level) {
+            const float y = MapPath::PositionOf(level).y + offset;
+            if (y < view.min.y || y > view.max.y) continue;
+            ASSERT_TRUE(ButtonOf(level + 1)) << "level " << level + 1 << " at step " << step;
+            ASSERT_NEAR(ButtonOf(level + 1)->Owner().Position().y, y, 0.01f);
+        }
+        ASSERT_GE(game.Get("line2/ground").Get<Sprite>().Bounds().max.y, view.max.y);
+        if (step > 3) ASSERT_LE(game.Get("line0/ground").Get<Sprite>().Bounds().min.y, view.min.y);
+        if (skies.empty() || skies.back() != Map().bg2->PictureName()) skies.push_back(Map().bg2->PictureName());
+    }
+    EXPECT_EQ(skies.size(), 8u) << "a change at level 30, and then every 40";
+}
+
+TEST(LevelMap, ShorterThanItsButtonsShowsOnlyItsLevels) {
+    MapGame game({.cleared = 7, .levelCount = 7});
+    EXPECT_EQ(Map().Owner().FindAllBelow<LevelHandler>().size(), 7u);
+    EXPECT_TRUE(ButtonOf(7)->me->IsActive()) << "the marker stays on the last level";
+}
+
+TEST(LevelMap, UnlocksThePackageAfterAFinishedOne) {
+    const auto beforeTheUpdate = [](engine::SettingsStore& store) {
+        store.Remove("package1");
+        store.Remove("level10");
+    };
+    MapGame game({.cleared = 10}, {.prepare = beforeTheUpdate});
+    EXPECT_TRUE(ButtonOf(11)->me->IsActive());
+}
+
+TEST(LevelMap, LetsTheCheatProfileJumpAheadAndSwitchTheDataSet) {
+    const auto cheat = [](auto& store) { store.SetInt("Profile.userLv", Tarnwell::Profile::ENABLE_CHEAT); };
+    MapGame game({.cleared = 8}, {.prepare = cheat});
+    game.Tap(ButtonOf(12)->Owner());
+    game.ExpectPopup("ReadyPopup");
+    game.GoBack();
+    EXPECT_TRUE(Root::Data()->packages[0]->record().isClear);
+    EXPECT_EQ(ButtonOf(11)->level->record().bestScore, 30);
+    EXPECT_TRUE(ButtonOf(12)->me->IsActive());
+
+    game.Wait(1.5f);
+    const Data::LevelPtr before = ButtonOf(12)->level;
+    game.Click("btnDataSet");
+    EXPECT_EQ(game.Text("dataSet"), "DataSet : " + Root::GetPostfix());
+    EXPECT_NE(ButtonOf(12)->level, before);
+    EXPECT_EQ(ButtonOf(12)->level, Root::Data()->currentLevel);
+}
+
+TEST(LevelMap, QuitsOnlyWhenThePlayerConfirms) {
+    MapGame game({});
+    game.GoBack();
+    game.ExpectPopup("ExitPopup");
+    game.GoBack();
+    game.ExpectPopup("");
+    EXPECT_FALSE(World::Get().IsQuitRequested());
+    game.GoBack();
+    game.Click("ExitPopup/btnOk");
+    EXPECT_TRUE(World::Get().IsQuitRequested());
+}
+
+}  // namespace
