@@ -51,7 +51,7 @@ TEST(Alarm, SurvivesARestartAndShowsOnceWhenDue) {
         Crash();
     });
     Game game({.boot = Boot::EngineOnly, .dataDir = data.Path(), .now = {2026, 3, 4, 13, 59, 58}});
-    Register("later");
+    Alarm::Register("later", "later", "⏰ Pop! 🎁", 1.0, true);
     EXPECT_THAT(Settings().GetString("Alarm"),
                 testing::StartsWith(
                     R"([{"index":0,"title":"Ducklings","msg":"text","date":"2026-03-04T13:00:00Z"},{"index":1,)"));
@@ -62,6 +62,10 @@ TEST(Alarm, SurvivesARestartAndShowsOnceWhenDue) {
     game.Wait(5);
     EXPECT_FALSE(game.Shows("Notification"));
     EXPECT_EQ(Scheduled().size(), 1u);
+
+    game.SkipTime(TimeSpan::FromHours(1));
+    game.Step();
+    EXPECT_EQ(game.Text("Notification/message"), "Pop!");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "device/desktop/StateFile.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 
@@ -24,6 +25,21 @@ constexpr engine::Vec2 kToastSize{600, 136};
 constexpr float kToastMargin = 16;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kStaySeconds = 4;
+
+// A phone draws the emoji in a reminder; the game's fonts have none.
+std::string WithoutEmoji(std::string_view utf8) {
+    const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
+    std::string kept;
+    while (!utf8.empty()) {
+        std::size_t length = 1;
+        while (length < utf8.size() && isContinuation(utf8[length])) ++length;
+        const char32_t code = engine::text::Decode(utf8.substr(0, length)).front();
+        const bool isEmoji = (code >= 0x2300 && code <= 0x2BFF) || code == 0xFE0F || code >= 0x1F000;
+        if (!isEmoji) kept += utf8.substr(0, length);
+        utf8.remove_prefix(length);
+    }
+    return std::string(engine::text::Trim(kept));
+}
 
 engine::Tween Slide(engine::CanvasRect& rect, float toY) {
     const auto place = [&rect](float y) { rect.SetOffset({0, y}); };
@@ -44,8 +60,8 @@ Node& ShowToast(const DesktopNotifications::Scheduled& notification) {
     parts::AddImage(card, "bell", "device_bell", {Align::Left, {20, 3}, {92, 92}});
     parts::AddText(card, "title", notification.title, {Align::TopLeft, {126, -16}, {450, 40}}, 32, parts::kInk,
                    Align::Left);
-    parts::AddText(card, "message", notification.message, {Align::TopLeft, {126, -56}, {450, 58}}, 24, parts::kSoftInk,
-                   Align::TopLeft);
+    parts::AddText(card, "message", WithoutEmoji(notification.message), {Align::TopLeft, {126, -56}, {450, 58}}, 24,
+                   parts::kSoftInk, Align::TopLeft);
     auto& rect = card.Get<engine::CanvasRect>();
     rect.pivot = Align::Top;
     rect.Start(CoComeAndGo(rect));
