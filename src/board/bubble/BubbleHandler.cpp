@@ -66,6 +66,8 @@ void BubbleHandler::OnEnable() {
 void BubbleHandler::OnDisable() {
     StopCloudWobble();
     for (Sprite* part : Sprites()) {
+        // Each call walks all tweens, and a big match gives back a hundred bubbles in one frame.
+        if (!part->Owner().IsActiveSelf()) continue;
         Tweens::Complete(*part);
         Tweens::Complete(part->Owner());
     }

@@ -349,7 +349,11 @@ void BubbleHandler::StopTail() {
 }
 
 void BubbleHandler::HideLook() {
-    for (Sprite* part : Sprites()) part->Owner().SetActive(false);
+    for (Sprite* part : Sprites()) {
+        Tweens::Complete(*part);
+        Tweens::Complete(part->Owner());
+        part->Owner().SetActive(false);
+    }
     if (etc) etc->SetActive(false);
     if (animator) animator->Owner().SetActive(false);
 }

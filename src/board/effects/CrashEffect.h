@@ -9,6 +9,8 @@ class CrashEffect : public TWRecycler {
 public:
     void Play() { Start(StartAnimation()); }
     Routine StartAnimation();
+    // Its template holds all that it shows.
+    void DoDataExchange() {}
 
 protected:
     explicit CrashEffect(float seconds) : duration(seconds) {}

@@ -26,6 +26,8 @@ public:
     // Hides both bursts. Not the recycler's Reset, which switches the node on.
     void ResetBursts();
     void Destroy();
+    // Its template holds all that it shows.
+    void DoDataExchange() {}
 
 private:
     void Show(Node& burst);

@@ -11,6 +11,8 @@ public:
         CallAfter(kDuration, [this] { Destroy(); });
     }
     void Destroy() { Owner().Destroy(); }
+    // Its template holds all that it shows.
+    void DoDataExchange() {}
 
 protected:
     void OnDisable() override { Destroy(); }

@@ -34,6 +34,10 @@ void NameForCell(BubbleHandler& bubble, Point cell) {
     bubble.objname = BubbleHandler::kOnBoard;
 }
 
+void ReportOutside(Point cell) {
+    Debugger::Assert(false, "bubble is outside the board - " + cell.ToString());
+}
+
 Vec3 PositionIn(Point cell, int z) {
     return Coordinate::PuzzleToWorld(cell) + Vec3(0, 0, z);
 }
@@ -58,7 +62,7 @@ BubbleHandler* BubbleGrid::Create(const Data::Bubble& record, const std::vector<
     const Point cell{record.x + margin, record.y + margin};
     GrowToHold(cell.y);
     if (!IsValidPoint(cell.x, cell.y)) {
-        Debugger::Assert(false, "bubble is outside the board - " + cell.ToString());
+        ReportOutside(cell);
         return nullptr;
     }
     lastCols = std::max(lastCols, cell.y + 1);
@@ -93,7 +97,7 @@ void BubbleGrid::SetCover(Point cell, BubbleHandler* bubble) {
 }
 
 void BubbleGrid::Place(BubbleLayer& layer, Point cell, int z, BubbleHandler& bubble) {
-    Debugger::Assert(layer.Contains(cell), "bubble is outside the board - " + cell.ToString());
+    if (!layer.Contains(cell)) ReportOutside(cell);
     bubble.Owner().SetParent(Owner());
     bubble.Owner().SetLocalPosition(PositionIn(cell, z));
     bubble.bubbleInfo->x = cell.x;

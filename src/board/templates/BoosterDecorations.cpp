@@ -75,6 +75,7 @@ void BuildWaterBombIdle(Node& node) {
 // "play" carries the rocket off the screen along the node's own y axis.
 void BuildRocket(Node& node) {
     constexpr float kRange = 34;
+    constexpr float kOverBursts = -3;
     node.Add<TWRecycler>();
     Node& rocket = AddPicture(node, "rocket_body");
     Node& flame = AddPicture(rocket, "rocket_flame", {0, -0.4f, 0.01f});
@@ -93,6 +94,7 @@ void BuildRocket(Node& node) {
         flame.SetLocalScale({1, 0.6f + 0.12f * Wave(7 * t), 1});
     }).AddState("play", {.length = 1}, [&](float t) {
         exhaust.SetActive(true);
+        rocket.SetLocalZ(kOverBursts);
         rocket.SetLocalY(kRange * Eased(Ease::OutSine, t));
         rocket.SetLocalScale(Keyed(t, {{0, 1.05f}, {0.12f, 1.7f}}));
         flame.SetLocalScale({1.2f, 2 + 0.4f * Wave(14 * t), 1});
