@@ -58,10 +58,11 @@ void BuildContinuePopup(Node& root) {
     plain.Rays("rays", {}, 4.6f);
     PlayParts::ExtraMoves(plain, "moves", "+5", {}, 1.15f);
     popup.addMove = plain;
-    // The items count among the five.
-    popup.addMoveItem = PlayParts::ExtraMoves(offer, "addMoveItem", "+5", {-1.75f, 0}, 1.05f);
+    popup.addMoveItem = PlayParts::ExtraMoves(offer, "addMoveItem", "", {-1.75f, 0}, 1.05f);
+    popup.addMoveItemCount = popup.addMoveItem->Child("amount").Get<Label>();
     popup.bomb = AddOfferedItem(offer, "bomb", "img_bomb", {2.25f, 0});
     popup.rocket = AddOfferedItem(offer, "rocket", "img_rocket", {2.25f, -1});
+    // The bomb makes room when the rocket joins it.
     PlayParts::Loop(offer, 1, [bomb = popup.bomb, rocket = popup.rocket](float) {
         bomb->SetLocalY(rocket->IsActiveSelf() ? 1 : 0);
     });

@@ -20,7 +20,7 @@ constexpr float kBarHeight = 2.2f;
 // Lifts the shooter clear of the jetty, also on the widest view.
 constexpr float kShooterLift = 1.1f;
 constexpr float kBannerShare = 0.078125f;
-constexpr float kBoosterY = 2.62f;
+constexpr float kBoosterY = 2.66f;
 constexpr float kBoosterPitch = 2.11f;
 
 struct TopBar {
@@ -114,7 +114,7 @@ TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
 
 Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::string& id, float x, const char* message) {
     constexpr Vec3 kBadge{0.6f, -0.55f, -3};
-    const KitButton button = parent.BareButton(id, {x, 0}, {1.9f, 1.8f}).Sends(scene.Owner(), message);
+    const KitButton button = parent.BareButton(id, {x, 0}, {1.9f, 1.7f}).Sends(scene.Owner(), message);
     auto& item = button.node.Add<Item>();
     item.itemBg = button.Image("itemBg", "ui_slot", {0, -0.02f}, 0.92f);
     item.item = button.Icon("item", "icon_" + id, {0, 0, -2}, 1.32f);

@@ -21,7 +21,7 @@ void AddMessageBox(const Member& screen, TutorialPopupHandler& popup) {
     const KitButton onClick =
         box.TouchArea("smallBtnClick", {0, 0, -1}, PlayParts::kEverywhere).Sends(screen.root, "Close");
     const Panel hint = onClick.Group("hint", {2.5f, -1.4f});
-    hint.Badge("badge", "Tap to continue", {}, {3.7f, 0.72f}, Tone::Blue);
+    hint.Badge("badge", "Tap to continue", {}, {4.1f, 0.72f}, Tone::Blue);
     PlayParts::Loop(hint, 1.4f, [&node = hint.node](float t) { node.SetLocalScale(1 + 0.03f * Wave(t)); });
     popup.smallBtnClick = onClick;
 }
@@ -30,7 +30,7 @@ void AddCard(const Member& screen, TutorialPopupHandler& popup) {
     const Panel card = screen.Group("full", {0, 0.6f, -1});
     popup.full = card;
     card.Plate("frame", "ui_frame", {0, -0.35f}, {10.2f, 10.9f});
-    popup.fullTitle = card.Ribbon("fullTitle", "", {0, 4.95f});
+    popup.fullTitle = card.Ribbon("fullTitle", "", {0, 4.95f}, 10.8f);
     popup.fullSprite = card.Group("fullSprite", {0, 1.6f}).node.Add<Sprite>();
     popup.fullSprite->SetScale(Vec2(1.04f));
     popup.fullMessage = card.Text("fullMessage", "", {}, TextStyle::Heading, {.width = 8.9f});

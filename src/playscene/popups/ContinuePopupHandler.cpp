@@ -10,7 +10,8 @@ void ContinuePopupHandler::Describe(ClassTable& table) const {
 void ContinuePopupHandler::OnEnterPopup(const Value& param) {
     TWSoundHelper::Play("popup_outofmoves");
     ShowOffer(param.As<int>());
-    const int items = ContinueGrant::Of(result).items;
+    const auto [moves, items] = ContinueGrant::Of(result);
+    addMoveItemCount->SetText("+" + std::to_string(moves));
     addMove->SetActive(items == 0);
     addMoveItem->SetActive(items > 0);
     bomb->SetActive(items >= 1);

@@ -14,6 +14,7 @@ public:
     // The pictures of the offer: moves alone, or moves beside the items.
     Ref<Node> addMove;
     Ref<Node> addMoveItem;
+    Ref<Label> addMoveItemCount;
     Ref<Node> bomb;
     Ref<Node> rocket;
 

@@ -1,0 +1,136 @@
+// Walks through every popup and tutorial at the three screen shapes. It checks that nothing leaves the view or lies
+// under the banner, and leaves a picture of each in <build>/screenshots.
+
+#include <fmt/format.h>
+
+#include "Attempt.h"
+#include "core/director/Director.h"
+#include "playscene/rules/Stakes.h"
+#include "playscene/tutorial/TutorialPopupHandler.h"
+#include "ui/touch/Kit2dUIItem.h"
+
+namespace {
+
+class PlayScreens : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void Look(const std::string& name) {
+        game.Screenshot(fmt::format("play_{}x{}_{}", GetParam().first, GetParam().second, name));
+        Node& front = Scene::IsPopupOpen() ? *Scene::CurrentPopup() : *Scene::CurrentScene();
+        Rect free = Scene::GetCamera(&front)->WorldView();
+        free.min.y += free.Height() * 0.078125f;
+        const auto expectInView = [&](const Component& part, const Rect& bounds) {
+            EXPECT_TRUE(free.Contains(bounds.min) && free.Contains(bounds.max))
+                << part.Owner().Path() << " in " << name;
+        };
+        for (Label* label : front.FindAllBelow<Label>()) {
+            // The challenge badge waits beside the view.
+            if (label->Bounds().Overlaps(free)) expectInView(*label, label->Bounds());
+        }
+        for (Kit2dUIItem* button : front.FindAllBelow<Kit2dUIItem>()) {
+            const Rect bounds = button->Owner().Get<HitBox>().Bounds();
+            if (bounds.Width() < free.Width()) expectInView(*button, bounds);
+        }
+    }
+
+    void LookAtPopup(const std::string& popup, const Value& param = {}, const std::string& variant = "") {
+        Scene::ShowPopup(popup, param);
+        game.Await(popup);
+        Look(popup + variant);
+        game.PressBack();
+    }
+
+    Attempt game{{.width = GetParam().first, .height = GetParam().second}};
+};
+
+TEST_P(PlayScreens, TheScreenAndItsBanners) {
+    game.Begin(10);
+    game.Await("ReadyRibbonPopup");
+    game.Wait(0.55f);
+    Look("ribbon");
+    game.WaitForTurn();
+    game.Wait(1);
+    Look("spinner");
+
+    Tarnwell::Wallet::Gain("bomb", 12);
+    game.Begin(19);
+    game.WaitForTurn();
+    game.Wait(1);
+    Look("boosters");
+
+    Attempt::Level(35)->record().isFirstAttempt = false;
+    Attempt::Level(35)->boardCondition.moveCount = 4;
+    game.Begin(35);
+    game.WaitForTurn();
+    game.Shoot(80);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("rewardAddMove"); }));
+    game.Ctrl().onMoveLeft(5);
+    game.Screen().OnBoosterBomb();
+    game.Wait(0.6f);
+    Look("offer");
+
+    game.Load({.board = Board(". . . . . R R"), .moves = 25, .number = 8});
+    game.ShootAt({5, 1}, "R");
+    game.Wait(1.3f);
+    game.Screenshot(fmt::format("play_{}x{}_bonus", GetParam().first, GetParam().second));
+}
+
+TEST_P(PlayScreens, TheLevelPopups) {
+    Attempt::ClearUpTo(40, 2);
+    Attempt::StartChallenge(37);
+    Attempt::StartRush(2);
+    Director::totalChallengeCount = 23;
+    LookAtPopup("ReadyPopup", Attempt::Level(5), "_cleared");
+    LookAtPopup("ReadyPopup", Attempt::Level(41), "_medal");
+    LookAtPopup("ContinuePopup", 0, "_free");
+    LookAtPopup("FailPopup", Attempt::Level(10));
+    LookAtPopup("FailPopup", Attempt::Level(41), "_rocket");
+
+    Root::Data()->currentLevel = Attempt::Level(41);
+    for (const int taken : {0, 1, 2}) LookAtPopup("ContinuePopup", taken, std::to_string(taken));
+    LookAtPopup("OutOfBubblesPopup", Value::Dictionary{{"daily", true}, {"vivra", true}, {"tryCount", 0}});
+    LookAtPopup("QuitLevelPopup", Stakes{.vivra = true}.ToParam());
+    LookAtPopup("ItemStorePopup", BubbleItems::Rocket);
+    for (const char* popup : {"MoreBubblesPopup", "RewardMoreBubblePopup", "LevelClearBoxPopup", "StarBoxPopup"}) {
+        LookAtPopup(popup);
+    }
+}
+
+TEST_P(PlayScreens, TheLevelClearBoxTutorial) {
+    Attempt::ClearUpTo(9, 1);
+    game.Win(10, 2);
+    game.Wait(3);
+    Look("clear_box_tutorial");
+}
+
+TEST_P(PlayScreens, TheStarBox) {
+    Attempt::ClearUpTo(49, 2);
+    Settings().SetInt("LevelClearBox", 3);
+    Attempt::StartChallenge(37);
+    Attempt::StartRush(0);
+    game.Win(50);
+    game.Wait(5.5f);
+    Look("clear_star_box");
+    game.Click("btnClaim");
+    game.Wait(2.5f);
+    Look("clear");
+}
+
+TEST_P(PlayScreens, TheTutorials) {
+    for (const TutorialInfo::Tutorial& row : TutorialInfo::TutorialsA()) {
+        if (row.popupType == "full") {
+            const Value param = TutorialPopupHandler::MakeParam(row, *game.Screen().cam, {});
+            LookAtPopup("TutorialPopup", param, fmt::format("_card{:03}", row.num));
+        } else if (row.step == TutorialInfo::kStepLevelStart) {
+            game.Begin(row.num);
+            game.Await("TutorialPopup");
+            game.Wait(0.8f);
+            Look(fmt::format("tutorial{:02}", row.num));
+            game.WaitForTurn();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayScreens,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600)));
+
+}  // namespace
