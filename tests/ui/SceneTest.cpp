@@ -185,3 +185,17 @@ TEST(Broadcast, VisitsTheSceneThenShownPopupsFromTheTopThenOverlays) {
     EXPECT_TRUE(Scene::SendMessage<IHandlerBase>("OnClick"));
     EXPECT_EQ(game.Heard(), (Lines{"One.OnClick", "B.OnClick", "A.OnClick", "Hud.OnClick"}));
 }
+
+TEST(SceneChange, TheRealGameSurvivesHavingItsStageReplaced) {
+    Game game({.deviceJson = kNoAdsDevice});
+    for (const char* loadingStage : {"Loading", "PASS"}) {
+        SCOPED_TRACE(loadingStage);
+        game.AllowLog("UnClosed_Popup!");
+        const Ref<Node> oldScene = Scene::CurrentScene();
+        Scene::ChangeEngineScene("Play", "LevelScene", Value::Array{false, false}, loadingStage);
+        game.Wait(4);
+        EXPECT_FALSE(oldScene);
+        EXPECT_TRUE(game.Shows("LevelScene"));
+        EXPECT_FALSE(Scene::IsLocked());
+    }
+}

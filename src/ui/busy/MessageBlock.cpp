@@ -2,7 +2,7 @@
 
 #include "core/extensions/SceneObjectExt2.h"
 #include "services/diagnostics/Debugger.h"
-#include "ui/kit/Style.h"
+#include "ui/kit/Member.h"
 
 namespace {
 
@@ -17,9 +17,11 @@ constexpr float kMessageDrop = 0.15f;
 
 void MessageBlock::Build(Node& root) {
     auto& block = root.Add<MessageBlock>();
-    block.plane = root.AddChild("plane", {0, 0, 2}).Add<Shape>(Vec2(1), Palette::kNight).Owner();
-    block.circle = root.AddChild("circle").Add<Sprite>("ui_spinner", Vec2(0.16f)).Owner();
-    block.message = root.AddChild("message").Add<Label>("", MakeLabelStyle(TextStyle::Outlined, {.size = 24})).Owner();
+    // A camera stands at the depth of its screen's widgets, so the parts come forward from there.
+    Node& front = root.AddChild("front", {0, 0, Member::kCurtainZ});
+    block.plane = front.AddChild("plane", {0, 0, 2}).Add<Shape>(Vec2(1), Palette::kNight).Owner();
+    block.circle = front.AddChild("circle").Add<Sprite>("ui_spinner", Vec2(0.16f)).Owner();
+    block.message = front.AddChild("message").Add<Label>("", MakeLabelStyle(TextStyle::Outlined, {.size = 24})).Owner();
 }
 
 void MessageBlock::Show(Camera& cam) {
