@@ -12,7 +12,7 @@
 namespace {
 
 // On the lotus, whose origin lies on the board's bottom line.
-constexpr Vec2 kShooterSpot{0, 0.5f};
+constexpr Vec2 kShooterSpot{0, 0.3f};
 constexpr Vec2 kNextSpot{1.9f, -0.55f};
 constexpr Vec2 kPadSpot{0, -0.87f};
 
@@ -20,7 +20,7 @@ void BuildBoard(PuzzleCtrl& ctrl, const PuzzleFrame& frame) {
     ctrl.center = frame.board.AddChild("center");
     ctrl.spinnerCenter = ctrl.center->AddChild("spinnerCenter");
     ctrl.grid = ctrl.center->AddChild("grid").Add<BubbleGrid>();
-    ctrl.dropPosition = frame.bottomLine.AddChild("dropPosition", Vec3(0, -1, -1));
+    ctrl.dropPosition = frame.bottomLine.AddChild("dropPosition", Vec3(0, 0.2f, -1));
 }
 
 // A turning board loses what it swings into these. The gap lets a shape of five cells' radius turn freely.
@@ -65,6 +65,7 @@ void BuildSlots(PuzzleCtrl& ctrl, Panel lotus) {
 void BuildControls(PuzzleCtrl& ctrl, Panel lotus, Node& screen) {
     const Panel form = lotus.Group("itemForm", Vec3(kNextSpot, 0.3f));
     ctrl.itemForm = form.node;
+    form.Image("dew", "lotus_dew");
     form.TouchArea("btnSwap", {-0.85f, -0.15f}, {3.4f, 1.36f}).Sends(screen, "OnClickBallChange");
 
     // Mirrored, so that the arrows point the way in which the ring turns.
@@ -72,8 +73,8 @@ void BuildControls(PuzzleCtrl& ctrl, Panel lotus, Node& screen) {
     ChangeShine& shine = ring.node.Add<ChangeShine>();
     shine.arrow1 = ring.Image("arrow1", "lotus_swap_arrow");
     shine.arrow2 = ring.Image("arrow2", "lotus_swap_arrow");
-    shine.arrow1->SetScale({-1.08f, 1.08f});
-    shine.arrow2->SetScale({1.08f, -1.08f});
+    shine.arrow1->SetScale({-1.3f, 1.3f});
+    shine.arrow2->SetScale({1.3f, -1.3f});
     ctrl.changeShine = shine;
 
     const KitButton cancel = lotus.BareButton("btnCancel", {kNextSpot.x, kNextSpot.y - 0.1f, -1.5f}, {1.5f, 1.25f});

@@ -4,7 +4,7 @@
 #include "data/DataContainer.h"
 #include "play/rules/ShotPath.h"
 #include "playscene/screen/PlaySceneHandler.h"
-#include "ui/scene/Scene.h"
+#include "ui/scene/SceneState.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ void Puzzle::Load(const PuzzleLevel& level) {
         data.boardCondition = {.color = level.colors, .starScore = level.starScore, .moveCount = level.moves};
     }
 
-    Scene::ClearQueuePopup();
-    Scene::ClearPopupStack();
+    DropPopups();
     if (PlaySceneHandler* screen = FindScreen()) {
         screen->StelvarEnd(false, -1);
         screen->Init();
@@ -54,6 +53,16 @@ void Puzzle::Load(const PuzzleLevel& level) {
     }
     WaitForTurn();
     SetQueue(level.queue);
+}
+
+// Answering them would lead elsewhere.
+void Puzzle::DropPopups() {
+    if (!Scene::IsPopupOpen()) return;
+    ASSERT_TRUE(WaitUntil([] { return !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); }));
+    SceneState& scenes = SceneState::Get();
+    for (const Scene::PopupItem& item : std::exchange(scenes.popupStack, {})) item.popup->SetActive(false);
+    scenes.currentPopup = nullptr;
+    scenes.SetBaseCurtains(false);
 }
 
 PlaySceneHandler& Puzzle::Screen() const {
@@ -160,7 +169,8 @@ void Puzzle::WaitForTurn() {
     for (int frame = 0; frame < kPatience; ++frame) {
         readyFrames = IsReady() ? readyFrames + 1 : 0;
         if (readyFrames > 2 || IsDecided()) return;
-        Scene::IsPopupOpen("TutorialPopup") ? Back() : Step();
+        const bool isOpening = Ctrl().State() == GAMESTATE::PENDING && !Scene::IsPopupOpen("ReadyRibbonPopup");
+        (isOpening && Scene::IsPopupOpen()) || Scene::IsPopupOpen("TutorialPopup") ? Back() : Step();
     }
     FAIL() << "the turn never ended: " << ToString(Ctrl().State()) << ", shooter " << ToString(Ctrl().shooterState)
            << ", on\n"

@@ -23,7 +23,7 @@ struct PuzzleLevel {
     std::string queue;
     int moves = 20;
     // As the player counts. All items are unlocked from level 19 on.
-    int number = 22;
+    int number = 23;
     std::vector<int> colors{0, 1, 2, 3};
     std::vector<int> starScore{1000, 5000, 10000};
 };
@@ -37,9 +37,11 @@ public:
         int bounces;
     };
 
-    // Both return when the player may shoot; a tutorial on the way is closed.
+    // Both return when the player may shoot; tutorials and announcements on the way are closed.
     explicit Puzzle(const PuzzleLevel& level, const GameSetup& setup = {});
     void Load(const PuzzleLevel& level);
+    // With no level yet.
+    Puzzle() = default;
 
     PlaySceneHandler& Screen() const;
     PuzzleCtrl& Ctrl() const;
@@ -73,6 +75,7 @@ public:
     int LooseBubbleCount() const;
 
 private:
+    void DropPopups();
     bool IsReady() const;
     // Every half degree that lands somewhere, in runs.
     std::vector<std::vector<Aim>> Sweep();

@@ -72,7 +72,11 @@ Routine PuzzleCtrl::CoClearAnimation() {
     co_await Seconds(0.1f);
     co_await Seconds(returnDropTime);
 
-    if (remainCount <= 0) EndGame();
+    if (remainCount <= 0) {
+        // The last fall reports a moment after the time that was promised for it, and its points must count.
+        co_await Until([this] { return dropRoutines.empty(); });
+        EndGame();
+    }
     for (int launched = 0; remainCount > 0; ++launched) {
         BubbleHandler& bubble = TakeBonusBubble();
         clearBubbles.emplace_back(bubble);
