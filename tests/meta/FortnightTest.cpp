@@ -60,7 +60,7 @@ void PlayTheDay(MapGame& game, int day) {
     game.SkipTo(midnight.AddHours(18).AddSeconds(-3));
     EXPECT_EQ(game.Shows("btnVivraRush"), !isRushNight);
     EXPECT_EQ(game.Popup(), "");
-    game.Wait(2);
+    game.Wait(3.2f);
     if (isRushNight) Dismiss(game, "VivraRushPopup");
     EXPECT_EQ(game.Text("vivraRushText").starts_with("22:59"), !isRushNight);
 

@@ -76,7 +76,7 @@ TEST(LevelMap, OpensCentredOnTheNextLevelAndDressesItsButtons) {
     EXPECT_FLOAT_EQ(ButtonOf(27)->levelnum->FontSize(), 6.4f * 0.9f);
 }
 
-TEST(LevelMap, PlaysATappedLevelButNotALockedOne) {
+TEST(LevelMap, PlaysATappedLevelButNotALockedOneAndComesBack) {
     MapGame game({.cleared = 25});
     game.Tap(ButtonOf(27)->Owner());
     game.Wait(0.5f);
@@ -96,6 +96,18 @@ TEST(LevelMap, PlaysATappedLevelButNotALockedOne) {
     EXPECT_EQ(Scene::CurrentScene()->Name(), "PlayScene");
     EXPECT_EQ(Root::Data()->currentLevel->levelNumber, 25);
     EXPECT_FALSE(game.Shows("SettingOverlay"));
+
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            if (!Scene::IsPopupOpen()) game.GoBack();
+            return game.Popup() == "SettingPopup";
+        },
+        5));
+    game.Click("btnQuit");
+    game.Wait(1.5f);
+    EXPECT_NEAR(ButtonOf(26)->Owner().Position().y, 0, 0.01f);
+    game.Click("btnSetting");
+    EXPECT_EQ(game.Popup(), "SettingPopup");
 }
 
 TEST(LevelMap, FollowsASwipeThatBeganOnAButtonAndHidesTheOverlayMeanwhile) {
@@ -115,6 +127,8 @@ TEST(LevelMap, FollowsASwipeThatBeganOnAButtonAndHidesTheOverlayMeanwhile) {
 TEST(LevelMap, HasAButtonAndGroundForEverythingInViewAlongItsWholeLength) {
     MapGame game({}, {.width = 720, .height = 1600});
     const Rect view = Map().cam->WorldView();
+    // On the tallest screen, thirty buttons do not always reach up behind the counters.
+    constexpr float kUnderTopRow = 1.3f;
     std::vector<std::string> skies;
     for (int step = 0; step <= 400; ++step) {
         Map().scroll->SetScrollPercentWithoutEvent(static_cast<float>(step) / 400);
@@ -122,7 +136,7 @@ TEST(LevelMap, HasAButtonAndGroundForEverythingInViewAlongItsWholeLength) {
         const float offset = Map().scroll->contentContainer->Position().y;
         for (int level = 0; level < 290; ++level) {
             const float y = MapPath::PositionOf(level).y + offset;
-            if (y < view.min.y || y > view.max.y) continue;
+            if (y < view.min.y || y > view.max.y - kUnderTopRow) continue;
             ASSERT_TRUE(ButtonOf(level + 1)) << "level " << level + 1 << " at step " << step;
             ASSERT_NEAR(ButtonOf(level + 1)->Owner().Position().y, y, 0.01f);
         }

@@ -60,9 +60,9 @@ void BuildStorePopup(Node& root) {
     const PopupFrame frame(root, {.size = {}, .center = {}});
     auto& popup = frame.Handler<StorePopupHandler>();
 
-    // The board ends above the banner, wherever the bottom of the screen is.
+    // The list scrolls by the bottom of the screen, so the board and its footer keep their distance from that.
     const float viewBottom = -frame.screen.cam.ViewSize().y / 2;
-    const float boardBottom = viewBottom * 0.84f;
+    const float boardBottom = viewBottom + 1.6f;
     frame.Plate("frame", "ui_frame", {0, (kBoardTop + boardBottom) / 2, 1}, {11.3f, kBoardTop - boardBottom + 0.44f});
     frame.Ribbon("title", "Store", {0, kBoardTop - 0.45f}, 8.6f, Tone::Gold);
     frame.CloseButton({4.75f, kBoardTop - 0.15f, -2}).Sends(root, "OnClickClose");
