@@ -110,7 +110,10 @@ std::vector<std::vector<Puzzle::Aim>> Puzzle::Sweep() {
 
 std::vector<Puzzle::Aim> Puzzle::Aims() {
     std::vector<Aim> aims;
-    for (const std::vector<Aim>& run : Sweep()) aims.push_back(run[run.size() / 2]);
+    for (const std::vector<Aim>& run : Sweep()) {
+        Aim& aim = aims.emplace_back(run[run.size() / 2]);
+        aim.leeway = run.back().angle - aim.angle;
+    }
     return aims;
 }
 

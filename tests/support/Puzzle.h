@@ -35,10 +35,14 @@ public:
         float angle;
         Point cell;
         int bounces;
+        float leeway = 0;  // Degrees to either side that land there too.
     };
 
     // Both return when the player may shoot; tutorials and announcements on the way are closed.
     explicit Puzzle(const PuzzleLevel& level, const GameSetup& setup = {});
+    // Leaves the game as it has started.
+    struct Untouched {};
+    Puzzle(Untouched, const GameSetup& setup) : Game(setup) {}
     void Load(const PuzzleLevel& level);
     // With no level yet.
     Puzzle() = default;

@@ -9,7 +9,7 @@
 namespace {
 
 // The two indicators stand on either side of the Next button.
-constexpr Vec2 kIndicatorPlace{3.25f, -3.85f};
+constexpr Vec2 kIndicatorPlace{3.15f, -3.75f};
 constexpr float kIndicatorLabelY = -0.95f;
 
 struct StarBar {
@@ -164,7 +164,7 @@ void BuildClearPopup(Node& root) {
     popup.score = frame.Text("score", "", {0, 0}, TextStyle::Number, {.size = 12, .width = 4.8f});
     popup.medal = frame.Image("medal", "medal_bronze_hanging", {3.35f, 0.35f}, 0.85f);
     AddStarBoxBar(frame, popup);
-    frame.Button("btnNext", "Next", {0, -4.1f}, Tone::Green, {4.1f, 1.65f}).Sends(root, "OnClickNext");
+    frame.Button("btnNext", "Next", {0, -4}, Tone::Green, {4, 1.65f}).Sends(root, "OnClickNext");
     AddLevelClearBox(frame, popup);
     AddDailyChallenge(frame, popup);
     AddStarBoxOpening(frame, popup);

@@ -20,6 +20,7 @@ constexpr float kBarHeight = 2.2f;
 // Lifts the shooter clear of the jetty, also on the widest view.
 constexpr float kShooterLift = 1.1f;
 constexpr float kBannerShare = 0.078125f;
+constexpr float kRoomBelowBoosters = 1.74f;
 constexpr float kBoosterY = 2.66f;
 constexpr float kBoosterPitch = 2.11f;
 
@@ -134,9 +135,9 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
 }
 
 void BuildBottom(const Member& screen, PlaySceneHandler& scene) {
-    // The block is drawn for the standard banner; a taller view has a taller one.
+    // A taller view has a taller banner, for which the block makes room.
     const float height = screen.cam.ViewSize().y;
-    const float base = -height / 2 + (height - AnchorPosition::kStandardHeight) * kBannerShare;
+    const float base = -height / 2 + std::max(0.0f, height * kBannerShare - kRoomBelowBoosters);
     const Panel bottom = screen.Group("bottomAnchor", {0, base, kHudZ}).Group("bottom");
     scene.bottom = bottom;
     scene.buttonBG = bottom.Image("buttonBG", "hud_jetty").Owner();

@@ -12,7 +12,9 @@ void AddMessageBox(const Member& screen, TutorialPopupHandler& popup) {
     popup.smallBtnBoxCollider = small.Group("smallBtn").node.Add<HitBox>();
     const Panel box = small.Group("smallBg");
     popup.smallBg = box;
-    popup.smallMessage = PlayParts::SpeechBox(box, {});
+    // A wide view has larger cells, so the lowest row hangs further down.
+    const float drop = screen.cam.ViewSize().x > 12 ? -1.2f : -0.25f;
+    popup.smallMessage = PlayParts::SpeechBox(box, {0, drop});
 
     const KitButton onPress = box.TouchArea("smallBtnDown", {0, 0, -1}, PlayParts::kEverywhere).Sends(screen.root, "");
     onPress.item.SendMessageOnDownMethodName = "Close";
@@ -20,7 +22,7 @@ void AddMessageBox(const Member& screen, TutorialPopupHandler& popup) {
 
     const KitButton onClick =
         box.TouchArea("smallBtnClick", {0, 0, -1}, PlayParts::kEverywhere).Sends(screen.root, "Close");
-    const Panel hint = onClick.Group("hint", {2.5f, -1.4f});
+    const Panel hint = onClick.Group("hint", {2.4f, drop - 1.45f});
     hint.Badge("badge", "Tap to continue", {}, {4.1f, 0.72f}, Tone::Blue);
     PlayParts::Loop(hint, 1.4f, [&node = hint.node](float t) { node.SetLocalScale(1 + 0.03f * Wave(t)); });
     popup.smallBtnClick = onClick;
