@@ -10,8 +10,9 @@
 
 namespace {
 
-// A brisk swipe, in world units: a level enters the view every other frame or so.
-constexpr float kStep = 0.5f;
+// A brisk swipe, in world units a frame, up and down the same stretch at the far end of either map.
+constexpr float kStep = 0.75f;
+constexpr float kStretch = 240;
 
 // The game starts only once in a process, so the map is given its length by a reload.
 void SwitchToMapOf(const MapGame& game, int levelCount) {
@@ -28,10 +29,11 @@ void ScrollOneFrame(benchmark::State& state, MapGame& game) {
     SwitchToMapOf(game, static_cast<int>(state.range(0)));
 
     Kit2dUIScrollableArea& scroll = *LevelSceneHandler::Current()->scroll;
-    float step = kStep / (scroll.ContentLength() - scroll.VisibleAreaLength());
+    const float range = scroll.ContentLength() - scroll.VisibleAreaLength();
+    float travelled = 0;
     for (auto _ : state) {
-        if (scroll.Value() + step != Clamp01(scroll.Value() + step)) step = -step;
-        scroll.SetValue(scroll.Value() + step);
+        travelled = std::fmod(travelled + kStep, 2 * kStretch);
+        scroll.SetValue(1 - std::abs(travelled - kStretch) / range);
         game.Step();
     }
     state.counters["length"] = scroll.ContentLength();

@@ -16,6 +16,10 @@ void AddFireflies(const Panel& panel, Vec2 area, float z) {
                                            .fadeIn = 0.4f});
 }
 
+CoinBar AddCentredCoins(const PopupFrame& frame) {
+    return frame.screen.Anchored("topCentre", Align::Top, -4).Coins("top", {0.15f, -0.7f});
+}
+
 Particles& AddSparkles(const Panel& panel, std::string name, Place at) {
     return panel.Group(std::move(name), at)
         .node.Add<Particles>(ParticleStyle{.pictures = {"ui_sparkle", "ui_star"},

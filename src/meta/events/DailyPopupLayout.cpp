@@ -1,3 +1,4 @@
+#include "meta/Decorations.h"
 #include "meta/Layouts.h"
 #include "meta/events/DailyPopupHandler.h"
 #include "ui/kit/Kit.h"
@@ -62,7 +63,7 @@ void BuildDailyPopup(Node& root) {
     }
     popup.claimButton = frame.Button("btnClaim", "Claim", {0, frame.Bottom() + 1.25f}).Sends(root, "OnClickClaim").node;
 
-    const CoinBar top = frame.TopCoins();
+    const CoinBar top = Decorations::AddCentredCoins(frame);
     popup.topCoinIcon = top.icon;
     popup.coinText = top.count;
     popup.coins = frame.FlyingCoins("coins");

@@ -20,9 +20,10 @@ struct Medallion {
     Medallion(const Panel& column, std::string name, std::string_view picture, Vec2 at = {})
         : button(column.BareButton(std::move(name), Vec3(at, kItemZ), {2, 2.2f})),
           body(button.Group("body")),
-          plate(body.Image("plate", "hud_medallion", {0, 0.1f}, 0.98f)),
           icon(body.Group("holder", {0, 0.16f}).Icon("icon", picture, {}, 1.42f)),
-          pulse(body.node.Add<AnimateScaleUpAndDown>()) {}
+          pulse(body.node.Add<AnimateScaleUpAndDown>()) {
+        body.Image("plate", "hud_medallion", {0, 0.1f, 0.1f}, 0.98f);
+    }
 
     Label& Words(std::string name, std::string_view words = {}) const {
         return body.Text(std::move(name), words, Vec3(kTagPlace, -0.2f), TextStyle::Outlined,
@@ -46,7 +47,6 @@ struct Medallion {
 
     KitButton button;
     Panel body;
-    Sprite& plate;
     Sprite& icon;
     AnimateScaleUpAndDown& pulse;
 };

@@ -1,3 +1,4 @@
+#include "meta/Decorations.h"
 #include "meta/Layouts.h"
 #include "meta/spin/LuckySpinPopupHandler.h"
 #include "ui/kit/Kit.h"
@@ -78,7 +79,7 @@ void BuildLuckySpinPopup(Node& root) {
     popup.againText = again;
     popup.okBtn = frame.Button("btnOK", "OK", {0, kActionY}).Sends(root, "OnClickClose").node;
 
-    const CoinBar top = frame.TopCoins();
+    const CoinBar top = Decorations::AddCentredCoins(frame);
     popup.top = top.button.node;
     popup.topItemIcon = top.icon.Get<Sprite>();
     popup.topItemText = top.count;

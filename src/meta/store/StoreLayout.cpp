@@ -1,3 +1,4 @@
+#include "meta/Decorations.h"
 #include "meta/Layouts.h"
 #include "meta/store/BundleItem.h"
 #include "meta/store/StoreItem.h"
@@ -64,7 +65,7 @@ void BuildStorePopup(Node& root) {
     const float viewBottom = -frame.screen.cam.ViewSize().y / 2;
     const float boardBottom = viewBottom + 1.6f;
     frame.Plate("frame", "ui_frame", {0, (kBoardTop + boardBottom) / 2, 1}, {11.3f, kBoardTop - boardBottom + 0.44f});
-    frame.Ribbon("title", "Store", {0, kBoardTop - 0.45f}, 8.6f, Tone::Gold);
+    frame.Ribbon("title", "Store", {0, kBoardTop - 0.55f}, 8.6f, Tone::Gold);
     frame.CloseButton({4.75f, kBoardTop - 0.15f, -2}).Sends(root, "OnClickClose");
 
     const ScrollList list = AddList(frame, {{-5, viewBottom + 3.55f}, {5, 6.75f}});
@@ -93,8 +94,7 @@ void BuildStorePopup(Node& root) {
                            .Sends(root, "OnClickRestore")
                            .node;
 
-    const CoinBar top = frame.TopCoins();
-    top.button.node.SetLocalY(-0.65f);
+    const CoinBar top = Decorations::AddCentredCoins(frame);
     popup.topCoinIcon = top.icon;
     popup.coincount = top.count;
     popup.coins = frame.FlyingCoins("coins");
