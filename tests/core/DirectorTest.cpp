@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/platform/Context.h"
+#include "core/platform/Platform.h"
 #include "core/sound/TWSoundHelper.h"
 #include "core/toolkit/SceneGraph.h"
 #include "data/DataContainer.h"
@@ -41,6 +41,7 @@ TEST(Director, StartsOnTheFirstLevelAndLaterOnTheMap) {
     EXPECT_EQ(Scene::CurrentScene()->Name(), "LevelScene");
     game.Wait(1);
     EXPECT_TRUE(TWSoundHelper::IsPlaying("bg_maintheme"));
+    EXPECT_EQ(game.Played("bg_maintheme"), 1);
     EXPECT_EQ(Settings().GetInt("FREE_COIN_COUNT"), 1);
     EXPECT_EQ(Settings().GetInt("REWARD_MORE_BUBBLE_COUNT"), 3);
 }
@@ -148,6 +149,25 @@ TEST(Director, ReadsVersionsAndBundleIds) {
         EXPECT_EQ(Director::GetPubId(bundle), publisher) << bundle;
     }
     EXPECT_EQ(Director::EscapeURL("a b+c\n"), "a%20b%2bc%0a");
+}
+
+TEST(Director, AskingForTheMusicTwiceInAFrameStartsItOnce) {
+    Game game;
+    TWSoundHelper::StopBGM();
+    game.Wait(1);
+    const int playedBefore = game.Played("bg_maintheme");
+    Director::BGMSetting();
+    Director::BGMSetting();
+    game.Wait(2);
+    EXPECT_EQ(game.Played("bg_maintheme"), playedBefore + 1);
+}
+
+TEST(Director, WritesTheSupportMail) {
+    Game game({.prepare = [](auto& store) { store.SetString("DeviceUniqueId", "a&b"); }});
+    Director::SendFeedback();
+    EXPECT_EQ(game.Logged("mailto:support@lumora.example?subject=Lumora&body=How%20can%20we%20help%3f%0a"), 1);
+    EXPECT_EQ(game.Logged("%0aadid%20%3a%20a%26b%0aappid%20%3a%20Lumora%0aapp_version%20%3a%201.0%0a"), 1);
+    EXPECT_EQ(Tarnwell::Platform::Info()->recoverPoint, "support");
 }
 
 TEST(SceneGraph, ListsTheScreensThatThePlayStageHolds) {

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "core/consent/GDPRAndroid.h"
 #include "core/native/AndroidExt.h"
+#include "core/native/MemoryReporter.h"
 #include "core/native/NativeInterface.h"
 #include "core/platform/IncrementalUpdate.h"
 #include "data/profile/Profile.h"
 #include "device/Device.h"
+#include "device/desktop/RecordingJavaBridge.h"
 #include "support/Game.h"
 
 using namespace Tarnwell;
@@ -194,6 +197,27 @@ TEST(NativeInterface, AsksJavaOnAndroid) {
             EXPECT_EQ(game.Logged("AndroidExt.AdvertiserIdentifier fail : no services"), 1);
         });
     }
+}
+
+const std::vector<std::string>& JavaCalls() {
+    return dynamic_cast<device::RecordingJavaBridge&>(*device::Device::Get().java).calls;
+}
+
+TEST(GDPRAndroid, TellsEveryNetworkEachTimeAndMakesItsBridgeOnce) {
+    Game game({.boot = Boot::EngineOnly});
+    GDPRAndroid::ConsentAgree(true);
+    GDPRAndroid::ConsentAgree(false);
+    ASSERT_EQ(JavaCalls().size(), 8u);
+    EXPECT_EQ(JavaCalls().front(), "com.tarnwell.ads.ChartBoostGDPR.ConsentAgree(True)");
+    EXPECT_EQ(JavaCalls().back(), "com.tarnwell.ads.VungleGDPR.ConsentAgree(False)");
+    EXPECT_EQ(game.Logged("GDPR.Promotions :: Create"), 4);
+}
+
+TEST(MemoryReporter, RegistersOnce) {
+    Game game({.boot = Boot::EngineOnly});
+    for (int i = 0; i < 2; ++i) Native::MemoryReporter::StartReporting();
+    EXPECT_THAT(JavaCalls(), testing::Contains(testing::HasSubstr("getApplication.SetListener(")).Times(1));
+    EXPECT_EQ(game.Logged("MemoryReporter aleady running..."), 1);
 }
 
 }  // namespace

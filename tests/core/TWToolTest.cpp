@@ -50,6 +50,18 @@ TEST(TWTool, PacksColoursAndTilesPicturesFromTheTopLeft) {
     EXPECT_EQ(sheet.At(3, 3), Color::Black());
 }
 
+TEST(TWTool, ShowsATextureInTheLowerLeftCornerInItsOwnShape) {
+    Game game({.boot = Boot::EngineOnly});
+    const Color red{1, 0, 0, 1};
+    TWTool::MakeGUITexture(TWTool::CreateDummyTexture(4, 2, red), 0.125f);
+    game.Step();
+    // An eighth of 1136 pixels high, and twice as wide.
+    const Image screen = game.Capture();
+    EXPECT_EQ(screen.At(280, 1136 - 138), red);
+    EXPECT_NE(screen.At(288, 1136 - 138), red);
+    EXPECT_NE(screen.At(280, 1136 - 146), red);
+}
+
 TEST(TWTool, LaysAStripBesideALine) {
     const Mesh strip = TWTool::CreateLineMesh({{0, 0}, {2.4f, 0}}, 0.5f, 3, false, false, LineOffset::Outer);
     EXPECT_THAT(strip.indices, testing::ElementsAre(0, 3, 2, 0, 1, 3));

@@ -55,6 +55,16 @@ TEST(DataSet, ToggleWrapsWithinTheListAndLeavesAnyOtherSetForMaster) {
     EXPECT_FALSE(Settings().Has("DataSet"));
 }
 
+TEST(DataSet, TheSourceFormIsThePackersUnlessTheDesignersHaveTheirOwn) {
+    const TempDir assets;
+    Game game({.boot = Boot::EngineOnly, .assetsDir = assets.Path()});
+    Root::SetPostfix("MASTER");
+    EXPECT_TRUE(DataBuilder::Encode(*Root::Load(), MessageWriter::Zeros::Keep) == BakedBytes("MASTER"));
+
+    ASSERT_TRUE(engine::WriteFile(assets / "Data/text/MASTER/Episode1_package.txt", R"([{"author":"mine"}])"));
+    EXPECT_EQ(Root::Load()->packages.at(0)->levels.at(0)->author, "mine");
+}
+
 TEST(DataSet, SaveBinaryWritesWhatThePackerDoes) {
     const TempDir assets;
     Game game({.boot = Boot::EngineOnly, .assetsDir = assets.Path()});

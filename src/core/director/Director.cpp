@@ -148,8 +148,8 @@ Routine Director::CoWarmUpLevel() {
     constexpr int kBubblesPerFrame = 5;
     constexpr int kWarmBubbles = 30;
     for (int count = kBubblesPerFrame; count <= kWarmBubbles; count += kBubblesPerFrame) {
-        TWPool::WarmUpItem("Bubble", count);
         co_await NextFrame();
+        TWPool::WarmUpItem("Bubble", count);
     }
 }
 
@@ -175,7 +175,7 @@ void Director::OnChangedItem(const Tarnwell::InventoryItem& item, int change) {
 
 void Director::OnCloseInterstitial(bool isInterstitial) {
     constexpr std::array kOfferAfter{2, 5};
-    if (!isInterstitial || Root::Data()->userdata->record().dontShowAdsFree) return;
+    if (!isInterstitial || !HasLevels() || Root::Data()->userdata->record().dontShowAdsFree) return;
     ++interstitialCount;
     if (std::ranges::count(kOfferAfter, interstitialCount) > 0) Scene::QueuePopup("AdsFreePopup");
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/toolkit/TaskManager.h"
-#include "data/json/JsonReader.h"
+#include "data/json/SettingsAsset.h"
 #include "services/diagnostics/Debugger.h"
 
 namespace {
@@ -46,15 +46,9 @@ void TWPool::Shelf::ForgetDestroyed() {
 }
 
 TWPool::TWPool() {
-    const std::optional<std::string> asset = Resources::TryRead(poolSettingsAssetName);
-    if (!asset) return;
-    try {
-        PoolSettings settings = JsonReader::Deserialize<PoolSettings>(*asset);
-        templates = std::move(settings.templates);
-        templatePath = std::move(settings.templatePath);
-    } catch (const std::exception& error) {
-        Log::Error(std::string(poolSettingsAssetName) + ": " + error.what());
-    }
+    auto settings = LoadSettingsAsset<PoolSettings>(poolSettingsAssetName);
+    templates = std::move(settings.templates);
+    templatePath = std::move(settings.templatePath);
 }
 
 TWPool& TWPool::Instance() {

@@ -4,7 +4,7 @@
 
 #include "core/native/NativeInterface.h"
 #include "core/sound/MusicFade.h"
-#include "data/json/JsonReader.h"
+#include "data/json/SettingsAsset.h"
 #include "services/diagnostics/Debugger.h"
 
 namespace {
@@ -28,15 +28,9 @@ std::string FadeId(int channel) {
 }  // namespace
 
 TWSound::TWSound() {
-    const std::optional<std::string> asset = Resources::TryRead(kAssetName);
-    if (!asset) return;
-    try {
-        SoundSettings settings = JsonReader::Deserialize<SoundSettings>(*asset);
-        audioClips = std::move(settings.audioClips);
-        warnOnSkip = settings.warnOnSkip;
-    } catch (const std::exception& error) {
-        Log::Error(std::string(kAssetName) + ": " + error.what());
-    }
+    auto settings = LoadSettingsAsset<SoundSettings>(kAssetName);
+    audioClips = std::move(settings.audioClips);
+    warnOnSkip = settings.warnOnSkip;
 }
 
 TWSound& TWSound::Instance() {
@@ -116,8 +110,13 @@ void TWSound::PlayBGM(const std::string& clipName, float volume, int channel, bo
 
     const Sequence fade(player);
     const bool wasSounding = previous && previous->IsPlaying();
-    if (wasSounding) fade.Append(MusicFade::To(previous->GetPlayer(0), 0)).Wait(MusicFade::kPause);
-    fade.Call([next, &player, loop] { next->PlayClip(player, 0, loop, 1); });
+    const auto begin = [next, &player, loop] { next->PlayClip(player, 0, loop, 1); };
+    if (wasSounding) {
+        fade.Append(MusicFade::To(previous->GetPlayer(0), 0)).Wait(MusicFade::kPause).Call(begin);
+    } else {
+        // At once, or whoever asks later in this frame would find the music silent and start it all over again.
+        begin();
+    }
     fade.Append(MusicFade::FromSilence(player, volume));
     if (wasSounding && previous != next) {
         previous->isFadingOut = true;
@@ -133,9 +132,9 @@ void TWSound::StopBGM(int channel, bool useFade, float fadeTime) {
     if (!info || info->isFadingOut) return;
 
     // Music that is still waiting for its turn in a fade would otherwise begin after the stop.
-    const bool wasSounding = info->IsPlaying();
+    const bool wasAudible = info->IsPlaying() && info->GetPlayer(0).Volume() > 0;
     Tweens::Complete(FadeId(channel));
-    if (!useFade || !wasSounding) return info->Stop();
+    if (!useFade || !wasAudible) return info->Stop();
 
     info->isFadingOut = true;
     AudioPlayer& player = info->GetPlayer(0);

@@ -10,6 +10,7 @@ public:
     // The data set's folder under Data/text.
     static inline std::string subPath;
 
+    // A text that the designers' folder lacks is taken from those that the level packer has made from it.
     std::string Read(const std::string& path) override;
     // The game never changes source texts, so this only logs an error.
     void Write(const std::string& path, const std::string& content) override;

@@ -1,22 +1,14 @@
 #include "data/wallet/Catalogue.h"
 
-#include <fmt/format.h>
-
-#include "data/json/JsonReader.h"
-#include "engine/base/Log.h"
-#include "engine/storage/Resources.h"
+#include "data/json/SettingsAsset.h"
 
 namespace Tarnwell {
 namespace {
 
 template <class Item>
 std::vector<Item> LoadTable(std::string_view name) {
-    try {
-        return JsonReader::Deserialize<std::vector<Item>>(engine::Resources::Read(name));
-    } catch (const JsonDeserializationException& error) {
-        engine::Log::Error(fmt::format("{}.json:{}:{}: {}", name, error.line, error.column, error.what()));
-        return {};
-    }
+    if (!engine::Resources::PathOf(name)) engine::Log::Error(fmt::format("{}.json is missing", name));
+    return LoadSettingsAsset<std::vector<Item>>(name);
 }
 
 }  // namespace
