@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "meta/StandardPopup.h"
 #include "meta/events/DailyItem.h"
 #include "meta/events/DailyReward.h"
+#include "ui/popup/StandardPopup.h"
 
 class CoinFlight;
 

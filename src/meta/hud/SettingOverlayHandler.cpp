@@ -4,11 +4,11 @@
 #include "data/DataSetLoader.h"
 #include "data/profile/Profile.h"
 #include "data/wallet/Wallet.h"
-#include "meta/StandardPopup.h"
 #include "meta/map/LevelSceneHandler.h"
 #include "ui/animation/AnimateScaleUpAndDown.h"
 #include "ui/kit/AttentionShake.h"
 #include "ui/kit/CoinCounter.h"
+#include "ui/popup/StandardPopup.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include "core/Common.h"
 #include "core/director/Director.h"
 #include "meta/Progress.h"
-#include "meta/StandardPopup.h"
 #include "meta/StoredTime.h"
 #include "meta/hud/SettingOverlayHandler.h"
 #include "meta/spin/PrizeWheel.h"
 #include "meta/store/WeekendSale.h"
 #include "playscene/rules/LevelClearBoxes.h"
 #include "ui/kit/Countdown.h"
+#include "ui/popup/StandardPopup.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "core/Common.h"
 #include "data/DataContainer.h"
 #include "data/profile/Profile.h"
-#include "meta/StandardPopup.h"
 #include "meta/map/LevelSceneHandler.h"
 #include "meta/rush/VivraRush.h"
+#include "ui/popup/StandardPopup.h"
 
 namespace {
 

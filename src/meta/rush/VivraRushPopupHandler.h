@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "meta/StandardPopup.h"
 #include "meta/rush/VivraRush.h"
+#include "ui/popup/StandardPopup.h"
 
 class Kit2dProgress;
 

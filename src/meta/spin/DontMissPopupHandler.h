@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // Asks a player who is about to pass up the extra spin. Its close button is the one that leaves the lucky spin.
 class DontMissPopupHandler : public StandardPopup {

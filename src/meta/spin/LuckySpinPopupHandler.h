@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
 #include "meta/spin/PrizeWheel.h"
+#include "ui/popup/StandardPopup.h"
 
 class CoinFlight;
 

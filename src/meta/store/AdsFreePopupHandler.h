@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/wallet/ShopItem.h"
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // Offers to remove the ads. From its fourth showing on it has a check box that stops further showings.
 class AdsFreePopupHandler : public StandardPopup {

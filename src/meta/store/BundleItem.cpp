@@ -1,9 +1,9 @@
 #include "meta/store/BundleItem.h"
 
-#include "meta/StandardPopup.h"
 #include "meta/store/Purchase.h"
 #include "meta/store/WeekendSale.h"
 #include "ui/kit/Countdown.h"
+#include "ui/popup/StandardPopup.h"
 #include "ui/touch/Kit2dUIItem.h"
 
 void BundleItem::SetForm(const BundleInfo::Bundle& bundle) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "meta/StandardPopup.h"
 #include "meta/store/BundleInfo.h"
+#include "ui/popup/StandardPopup.h"
 
 class CoinFlight;
 class Kit2dUIItem;

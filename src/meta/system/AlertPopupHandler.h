@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // Tells the player that a video needs a network connection.
 class AlertPopupHandler : public StandardPopup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // Asks whether to leave the game.
 class ExitPopupHandler : public StandardPopup {

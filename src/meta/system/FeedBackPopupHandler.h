@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
 #include "services/online/Share.h"
+#include "ui/popup/StandardPopup.h"
 
 // Invites the player to write to the studio.
 class FeedBackPopupHandler : public StandardPopup {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/Progress.h"
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // Thanks the player, and ends the rating chain for good.
 class HavingFunCompletePopupHandler : public StandardPopup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // The start of the rating chain: it leads a happy player to the store and an unhappy one to the mail.
 class HavingFunPopupHandler : public StandardPopup {

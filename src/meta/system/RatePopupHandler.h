@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
 #include "services/store/Coffrel.h"
+#include "ui/popup/StandardPopup.h"
 
 // Invites the player to rate the game in the store.
 class RatePopupHandler : public StandardPopup {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/StandardPopup.h"
+#include "ui/popup/StandardPopup.h"
 
 // The settings on the map and, with the parameter "Pause", the pause menu of a level. Every switch acts at once.
 class SettingPopupHandler : public StandardPopup {

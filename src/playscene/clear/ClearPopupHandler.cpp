@@ -32,9 +32,8 @@ std::string StarsInBoxText(int count) {
 
 void ClearPopupHandler::Describe(ClassTable& table) const {
     using Self = ClearPopupHandler;
-    PopupHandler::Describe(table);
+    LevelPopup::Describe(table);
     table.Method("OnClickNext", &Self::OnClickNext)
-        .Method("OnClickClose", &Self::OnClickClose)
         .Method("OnClickClaim", &Self::OnClickClaim)
         .Method("OnClickDoubleReward", &Self::OnClickDoubleReward)
         .Method("OnClickLevelClearBox", &Self::OnClickLevelClearBox)
@@ -44,7 +43,7 @@ void ClearPopupHandler::Describe(ClassTable& table) const {
 }
 
 void ClearPopupHandler::OnEnterPopup(const Value& param) {
-    PlayOpening();
+    LevelPopup::OnEnterPopup(param);
     level = param[0].As<Data::LevelPtr>();
     scoreInfo = param[1].As<ScoreInfoPtr>();
     isFirstClear = param[2].As<bool>();
@@ -205,12 +204,8 @@ void ClearPopupHandler::OnClickNext() {
     if (isCloseable && !isShowStarBoxOpenTutorial) ClickAndAnswer(ClearType::Next);
 }
 
-void ClearPopupHandler::OnClickClose() {
-    if (isCloseable) ClickAndAnswer(ClearType::Close);
-}
-
 void ClearPopupHandler::OnEscape() {
-    if (isCloseable && !starBoxOpenTutorial->IsActiveSelf()) Answer(ClearType::Close);
+    if (!starBoxOpenTutorial->IsActiveSelf()) LevelPopup::OnEscape();
 }
 
 void ClearPopupHandler::OnLeavePopup() {

@@ -91,7 +91,6 @@ public:
     void OnLeavePopup() override;
     void OnEscape() override;
     void OnClickNext();
-    void OnClickClose();
 
     // StarBoxOpening.cpp
     void OnClickClaim();
@@ -107,6 +106,8 @@ public:
 
 protected:
     void Describe(ClassTable& table) const override;
+    bool CanDismiss() const override { return isCloseable; }
+    Value Declined() const override { return ClearType::Close; }
 
 private:
     bool IsBoxFull() const { return progressPercent == 100; }

@@ -6,8 +6,8 @@
 // "LevelClearBoxPopup": tells which level earns the next level-clear box.
 class LevelClearBoxPopupHandler : public LevelPopup {
 public:
-    void OnEnterPopup(const Value&) override {
-        PlayOpening();
+    void OnEnterPopup(const Value& param) override {
+        LevelPopup::OnEnterPopup(param);
         levelText->SetText("level " + std::to_string(LevelClearBoxes::NextGoal()));
     }
 

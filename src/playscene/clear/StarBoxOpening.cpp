@@ -54,14 +54,14 @@ Routine ClearPopupHandler::CoTresureAnimation() {
 void ClearPopupHandler::OnClickClaim() {
     if (isClaim) return;
     isCloseable = false;
-    PlayClick();
+    PlayButtonSound();
     Collect();
 }
 
 void ClearPopupHandler::OnClickDoubleReward() {
     if (isClaim) return;
     isCloseable = false;
-    PlayClick();
+    PlayButtonSound();
     const auto onClosed = [this](bool isRewarded) {
         if (isRewarded) {
             rewardText->Owner().SetActive(false);

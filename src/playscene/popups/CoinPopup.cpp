@@ -18,7 +18,7 @@ void CoinPopup::OnLeavePopup() {
 }
 
 void CoinPopup::OnClickStore() {
-    PlayClick();
+    PlayButtonSound();
     CoinCounter::OpenStore();
 }
 
@@ -32,7 +32,7 @@ void CoinPopup::Pay() const {
 
 bool CoinPopup::AcceptBuyTap() const {
     if (!CanAnswer()) return false;
-    PlayClick();
+    PlayButtonSound();
     if (CanAfford()) return true;
     CoinCounter::OpenStore();
     return false;

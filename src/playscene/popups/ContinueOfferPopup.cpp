@@ -28,7 +28,7 @@ void ContinueOfferPopup::ShowOffer(int continuesTaken) {
 
 void ContinueOfferPopup::BuyContinue() {
     if (!CanAnswer()) return;
-    PlayClick();
+    PlayButtonSound();
     if (!CanAfford()) {
         OnClickStore();
         return;
@@ -39,7 +39,7 @@ void ContinueOfferPopup::BuyContinue() {
 
 void ContinueOfferPopup::OnClickWatchAndPlay() {
     if (!CanAnswer()) return;
-    PlayClick();
+    PlayButtonSound();
     VideoOffer::Play(Owner().Name(), *this, [this](bool isRewarded) {
         if (isRewarded) Answer(ContinueResult::ADDTHREEMOVE);
     });

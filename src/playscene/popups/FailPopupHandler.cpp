@@ -22,7 +22,7 @@ void FailPopupHandler::Describe(ClassTable& table) const {
 }
 
 void FailPopupHandler::OnEnterPopup(const Value& param) {
-    PlayOpening();
+    LevelPopup::OnEnterPopup(param);
     const auto level = param.As<Data::LevelPtr>();
     const LevelGoal goal = LevelGoal::Of(*level);
     title->SetText(LevelTitle(*level));
@@ -38,7 +38,7 @@ void FailPopupHandler::OnEnterPopup(const Value& param) {
 
 void FailPopupHandler::OnClickRetry2() {
     if (!CanAnswer()) return;
-    PlayClick();
+    PlayButtonSound();
     const auto retry = [this](bool isRewarded) {
         Answer(isRewarded ? FAILPOPUP_RESULT::ADDROCKET : FAILPOPUP_RESULT::RETRY);
     };

@@ -31,7 +31,7 @@ void ItemStorePopupHandler::Describe(ClassTable& table) const {
 }
 
 void ItemStorePopupHandler::OnEnterPopup(const Value& param) {
-    PlayOpening();
+    LevelPopup::OnEnterPopup(param);
     item = param.As<BubbleItems>();
     if (const Ware* ware = std::ranges::find(kWares, item, &Ware::item); ware != std::end(kWares)) {
         itemName->SetText(ware->name);

@@ -1,24 +1,27 @@
 #pragma once
 
-#include "ui/scene/PopupHandler.h"
+#include "ui/popup/StandardPopup.h"
 
-// What the popups around a level share: their sounds, and one answer for the close button and the back key.
-class LevelPopup : public PopupHandler {
-public:
-    void OnLeavePopup() override;
-    void OnEscape() override { Answer(Declined()); }
-    void OnClickClose() { ClickAndAnswer(Declined()); }
-
+// A popup around a level. Its answer decides how the attempt goes on, so it gives exactly one.
+class LevelPopup : public StandardPopup {
 protected:
-    void Describe(ClassTable& table) const override;
-
+    // The answer of the close button and the back key.
     virtual Value Declined() const { return {}; }
+    void Dismiss() override { Answer(Declined()); }
 
-    static void PlayOpening();
-    static void PlayClick();
     // A close asked for now would be carried out. Take no coins unless it would.
-    bool CanAnswer() const;
+    bool CanAnswer() const { return IsInFront() && !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); }
+
     // Does nothing once the popup has been answered, so a late tap or video cannot close the popup below.
-    void Answer(const Value& result);
-    void ClickAndAnswer(const Value& result);
+    void Answer(const Value& result) {
+        if (IsInFront()) Close(result);
+    }
+
+    void ClickAndAnswer(const Value& result) {
+        PlayButtonSound();
+        Answer(result);
+    }
+
+private:
+    bool IsInFront() const { return Scene::CurrentPopup() == &Owner(); }
 };

@@ -9,8 +9,8 @@ public:
 
     MoreBubblesPopupHandler() { itemPrice = kPrice; }
 
-    void OnEnterPopup(const Value&) override {
-        PlayOpening();
+    void OnEnterPopup(const Value& param) override {
+        LevelPopup::OnEnterPopup(param);
         FollowCoins();
     }
     void OnClickItem() {

@@ -10,7 +10,7 @@ public:
     using OUT_RESULT = ContinueResult;
 
     void OnEnterPopup(const Value& param) override {
-        PlayOpening();
+        LevelPopup::OnEnterPopup(param);
         ShowStakes(Stakes::From(param));
         ShowOffer(param["tryCount"].As<int>());
     }

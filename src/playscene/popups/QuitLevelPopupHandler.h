@@ -10,7 +10,7 @@ public:
     enum class QUIT_RESULT { STAY, QUIT };
 
     void OnEnterPopup(const Value& param) override {
-        PlayOpening();
+        LevelPopup::OnEnterPopup(param);
         ShowStakes(Stakes::From(param));
     }
     void OnClickQuit() { ClickAndAnswer(QUIT_RESULT::QUIT); }

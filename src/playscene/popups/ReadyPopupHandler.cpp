@@ -17,7 +17,7 @@ void ReadyPopupHandler::Describe(ClassTable& table) const {
 }
 
 void ReadyPopupHandler::OnEnterPopup(const Value& param) {
-    PlayOpening();
+    LevelPopup::OnEnterPopup(param);
     level = param.As<Data::LevelPtr>();
     isClickable = false;
 

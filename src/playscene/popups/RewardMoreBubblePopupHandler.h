@@ -9,10 +9,9 @@ public:
     // What analytics call the offer.
     static constexpr const char* kVideoPlace = "3MoreBubble";
 
-    void OnEnterPopup(const Value&) override { PlayOpening(); }
     void OnClickWatch() {
         if (!CanAnswer()) return;
-        PlayClick();
+        PlayButtonSound();
         VideoOffer::Play(kVideoPlace, *this, [this](bool isRewarded) {
             if (isRewarded) Answer(true);
         });
