@@ -174,7 +174,7 @@ TEST(Ads, RemoteSettingsReplaceTheLocalOnesAndMayCompleteTwice) {
 
 TEST(Ads, TheTestScreenMarksItsResults) {
     ServicesGame game;
-    Templates::Make("TestAds");
+    AdsManager::Ins->Receive("OpenTestAds");
     game.Step();
     game.Tap("btnHideBanner");
     EXPECT_FALSE(game.Shows("TestBanner"));

@@ -59,6 +59,13 @@ TEST(ControlCenter, PreparesItsRequestWithoutLoggingTheKey) {
     EXPECT_EQ(game.Logged(kKey), 0);
 }
 
+TEST(Cipher, WithoutADeviceKeyUsesTheBuildsOwn) {
+    const TempDir resources;
+    ASSERT_TRUE(engine::WriteFile(resources / "CipherKey.txt", std::string(kKey) + "\n"));
+    ServicesGame game({.resourcesDir = resources.Path()});
+    EXPECT_EQ(Encryptor::Encrypt("hello"), Encryptor::Encrypt("hello", kKey, kKey));
+}
+
 TEST(ControlCenter, ShowsAGiftCreditsItAndNeverOffersItAgain) {
     ServicesGame game;
     const std::string json =

@@ -178,7 +178,7 @@ TEST_F(Promotion, ASheetThatTimesOutLeavesAnEmptyListAndAHiddenPanel) {
         device::Device::Get().web =
             std::make_unique<device::DesktopWeb>(device::DesktopWeb::Limits{std::chrono::milliseconds(200)});
     });
-    Templates::Make("StoreHome");
+    StoreManager::Ins->Receive("OpenStoreHome");
     EXPECT_TRUE(Eventually(*game, [] { return StoreManager::IsMoregameLoaded; }));
     game->Wait(2);
     EXPECT_THAT(Games(), IsEmpty());

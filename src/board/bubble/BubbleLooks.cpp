@@ -5,8 +5,8 @@
 #include "board/bubble/BubblePictures.h"
 #include "board/effects/BabyLoverDuckHandler.h"
 #include "board/effects/CopyShineHandler.h"
-#include "board/effects/MatchAnimationHandler.h"
 #include "board/effects/TailParticleHandler.h"
+#include "board/templates/EffectKit.h"
 #include "core/pool/TWPool.h"
 #include "data/DataContainer.h"
 #include "services/diagnostics/Debugger.h"
@@ -327,8 +327,7 @@ Animator* BubbleHandler::GetAnimator() {
 
 void BubbleHandler::AddTail() {
     tailParticle = AddDecoration("Tail", kTailZ).Get<TailParticleHandler>();
-    if (bubbleInfo && BubbleTypes::IsColor(Type()))
-        tailParticle->tr->SetTint(MatchAnimationHandler::ColorOf(bubbleInfo->c));
+    if (bubbleInfo && BubbleTypes::IsColor(Type())) tailParticle->tr->SetTint(EffectKit::TintOf(bubbleInfo->c));
 }
 
 void BubbleHandler::StartTail() {

@@ -1,16 +1,11 @@
 #include "board/effects/MatchAnimationHandler.h"
 
-#include "board/bubble/BubbleColor.h"
+#include "board/templates/EffectKit.h"
 #include "core/pool/TWPool.h"
 
-Color MatchAnimationHandler::ColorOf(int code) {
-    const int color = ColorCode::First(code);
-    return color >= 0 && color < ColorCode::kColorCount ? matchColors[static_cast<std::size_t>(color)] : Color::White();
-}
-
 void MatchAnimationHandler::StartAnimation(int color) {
-    particle1->SetTint(ColorOf(color));
-    particle2->SetTint(ColorOf(color));
+    particle1->SetTint(EffectKit::TintOf(color));
+    particle2->SetTint(EffectKit::TintOf(color));
     Show(*matchEffect);
 }
 

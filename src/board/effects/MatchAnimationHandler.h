@@ -8,18 +8,15 @@
 // The burst of a popped bubble (pool template "MatchAnimation"). It goes back to the pool when it is over.
 class MatchAnimationHandler : public TWRecycler {
 public:
-    // By BubbleColor: between each bubble's body and its light, so that droplets read on both backgrounds.
-    static constexpr std::array matchColors{Color::Hex(0xff5563), Color::Hex(0x66dd55), Color::Hex(0x4aaaff),
-                                            Color::Hex(0xffe04d), Color::Hex(0xb76cf7), Color::Hex(0xff9c42)};
+    // By colour code. The burst does not apply them: the last three are not the colours of the bubbles' art.
+    static constexpr std::array matchColors{Color::Hex(0xe4000c), Color::Hex(0x55e537), Color::Hex(0x1437e3),
+                                            Color::Hex(0xfe9622), Color::Hex(0xfa00ac), Color::Hex(0x00b9cf)};
 
     Ref<Node> matchEffect;
     Ref<Node> rainbowEffect;
     // The parts of `matchEffect` that take the bubble's colour: its droplets and its splash.
     Ref<Particles> particle1;
     Ref<Particles> particle2;
-
-    // Of a colour code's first colour; white when that is none.
-    static Color ColorOf(int code);
 
     void StartAnimation(int color);
     void StartRainbowAnimation();

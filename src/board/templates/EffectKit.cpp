@@ -1,11 +1,26 @@
 #include "board/templates/EffectKit.h"
 
-#include "board/effects/MatchAnimationHandler.h"
+#include <array>
+
+#include "board/bubble/BubbleColor.h"
 
 namespace EffectKit {
+namespace {
+
+// Between each bubble's body and its light, so that droplets read on both backgrounds.
+constexpr std::array kBubbleTints{Color::Hex(0xff5563), Color::Hex(0x66dd55), Color::Hex(0x4aaaff),
+                                  Color::Hex(0xffe04d), Color::Hex(0xb76cf7), Color::Hex(0xff9c42)};
+
+}  // namespace
 
 std::vector<Color> RainbowColors() {
-    return {MatchAnimationHandler::matchColors.begin(), MatchAnimationHandler::matchColors.end()};
+    return {kBubbleTints.begin(), kBubbleTints.end()};
+}
+
+Color TintOf(int code) {
+    const int color = ColorCode::First(code);
+    return color >= 0 && color < std::ssize(kBubbleTints) ? kBubbleTints[static_cast<std::size_t>(color)]
+                                                          : Color::White();
 }
 
 Node& AddPicture(Node& parent, const std::string& picture, Vec3 position) {

@@ -12,7 +12,10 @@ inline constexpr Color kGold = Color::Hex(0xffe066);
 inline constexpr Color kFlame = Color::Hex(0xff9228);
 inline constexpr Color kElectric = Color::Hex(0x9fe6ff);
 inline constexpr Color kWater = Color::Hex(0x6fdcf5);
+// The six bubbles' tints, by BubbleColor.
 std::vector<Color> RainbowColors();
+// Of a colour code's first colour; white when that is none.
+Color TintOf(int code);
 
 // A child that is named after the picture it shows.
 Node& AddPicture(Node& parent, const std::string& picture, Vec3 position = Vec3(0));

@@ -57,6 +57,7 @@ void AdsManager::Describe(ClassTable& table) const {
         .Method("MoreGame", &AdsManager::MoreGame)
         .Method("SendMail", &AdsManager::SendMail)
         .Method("ShareApp", &AdsManager::ShareApp)
+        .Method("OpenTestAds", &AdsManager::OpenTestAds)
         .Method("OnRemoteSettingsCompleted", &AdsManager::OnRemoteSettingsCompleted);
 }
 

@@ -87,6 +87,9 @@ protected:
 private:
     static constexpr int maxRetryCount = 1;
 
+    // For the test agent: no menu leads to this screen.
+    void OpenTestAds() const { Templates::Make("TestAds"); }
+
     void OnRemoteSettingsCompleted();
     void Initialize();
     const APIInfo& Info() const { return apiInfoCurrent ? *apiInfoCurrent : adsSetting.apiAndroidInfo; }

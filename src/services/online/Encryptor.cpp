@@ -6,6 +6,8 @@
 #include "device/Device.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Resources.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/diagnostics/StelvarHelper.h"
 #include "services/online/Base64.h"
@@ -27,9 +29,12 @@ unsigned char* WritableBytes(std::string& text) {
 }
 
 std::string ChooseKey() {
-    std::string key = device::Device::Get().config.Setting("cipherKey");
+    const std::string ofBuild(engine::text::Trim(engine::Resources::TryRead("CipherKey").value_or("")));
+    std::string key = device::Device::Get().config.Setting("cipherKey", ofBuild);
     if (key.size() == kBlock) return key;
-    if (!key.empty()) engine::Log::Error("The setting \"cipherKey\" is ignored: it must be 16 ASCII characters");
+
+    // The game must still start, and must not encipher under a key that can be guessed.
+    engine::Log::Error("The cipher key must be 16 ASCII characters; a random one serves for this run");
     key.resize(kBlock);
     if (RAND_bytes(WritableBytes(key), kBlock) != 1) throw engine::Error("No random bytes for a cipher key");
     return key;

@@ -9,8 +9,7 @@ namespace Tarnwell {
 
 class Encryptor {
 public:
-    // With the device's setting "cipherKey", 16 ASCII characters. Without one nobody shares a key with this device,
-    // and a random key serves for the run.
+    // With the key of Settings/CipherKey.txt, or the device's setting "cipherKey" in its place: 16 ASCII characters.
     static std::string Encrypt(std::string_view plain);
     // Throws for a text that this key did not produce.
     static std::string Decrypt(const std::string& base64);

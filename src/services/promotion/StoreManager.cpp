@@ -45,6 +45,12 @@ void OpenStorePage(const MoregameInfor& game, const std::string& eventPrefix) {
 
 }  // namespace
 
+void StoreManager::Describe(ClassTable& table) const {
+    table.Method("OpenStoreHome", &StoreManager::OpenStoreHome)
+        .Method("OpenStoreItemUi", &StoreManager::OpenStoreItemUi)
+        .Method("OpenStoreFull", &StoreManager::OpenStoreFull);
+}
+
 void StoreManager::OnWake() {
     if (!ClaimSingleton(Ins, *this)) return;
     IsLoadingGoogleSheet = IsLoadingFullGoogleSheet = false;

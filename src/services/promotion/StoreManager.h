@@ -66,9 +66,15 @@ public:
     void OnClick(const StoreFull& item) const;
 
 protected:
+    void Describe(ClassTable& table) const override;
     void OnWake() override;
 
 private:
+    // For the test agent: no menu leads to these screens.
+    void OpenStoreHome() const { Templates::Make("StoreHome"); }
+    void OpenStoreItemUi() const { Templates::Make("StoreItemUi"); }
+    void OpenStoreFull() const { Templates::Make("StoreFull"); }
+
     Routine CoLoadSheet();
     Routine CoPrepareList();
     void OnCountry(const std::string& country);
