@@ -383,6 +383,8 @@ private:
     void MoveFast();
     ShotAim AimOf(const BubbleHandler& aimed) const;
     void AdoptPath(ShotPath&& path);
+    Point CellAt(Vec3 worldPosition) const;
+    std::optional<Point> FreeCellAtShooter() const;
     bool CanLandAt(Point cell) const;
 
     // shooter/AimGuide.cpp

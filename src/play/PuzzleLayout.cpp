@@ -20,7 +20,7 @@ void BuildBoard(PuzzleCtrl& ctrl, const PuzzleFrame& frame) {
     ctrl.center = frame.board.AddChild("center");
     ctrl.spinnerCenter = ctrl.center->AddChild("spinnerCenter");
     ctrl.grid = ctrl.center->AddChild("grid").Add<BubbleGrid>();
-    ctrl.dropPosition = frame.bottomLine.AddChild("dropPosition", Vec3(0, 0.2f, -1));
+    ctrl.dropPosition = frame.bottomLine.AddChild("dropPosition", Vec3(0, 0.5f, -1));
 }
 
 // A turning board loses what it swings into these. The gap lets a shape of five cells' radius turn freely.

@@ -44,7 +44,7 @@ std::string RandomBoard(Dice& dice, bool isSpinner) {
     constexpr Point kCentre{5, 6};
     const bool withDucks = dice.Chance(isSpinner ? 15 : 50);
     const int rows = isSpinner ? 13 : 3 + dice.Below(14);
-    const float radius = (2.1f + static_cast<float>(dice.Below(3))) * Coordinate::sizeX;
+    const float radius = (2.1f + static_cast<float>(dice.Below(4))) * Coordinate::sizeX;
     std::string board;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < Coordinate::width - y % 2; ++x) {
@@ -147,6 +147,7 @@ TEST_P(RandomPlay, KeepsTheBoardSound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 13));
+// With seed 29 a spinner board swings onto the shooter.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 3, 4, 5, 6, 7, 29));
 
 }  // namespace

@@ -44,6 +44,16 @@ TEST(Spinner, AShotThatComesBackToTheBottomIsLost) {
     EXPECT_EQ(BoardAngle(game), 0);
 }
 
+TEST(Spinner, TheLargestShapeLeavesTheWallsAloneAndRoomToShoot) {
+    Puzzle game({.board = Spinner(Board(". . . . . mom", ". . . . . B", ". . . . . B", ". . . . . B", ". . . . . B",
+                                        ". . . . . B", ". . . . . G")),
+                 .queue = "R"});
+    game.Ctrl().spinnerCenter->Tween().Rotation(360, 2).By().Ease(Ease::Linear);
+    game.Wait(2.1f);
+    EXPECT_EQ(game.Ctrl().grid->GetRemainCount(), 7);
+    game.Shoot(80);
+}
+
 TEST(Spinner, PoppingTheLastColourSavesTheMotherDuck) {
     Puzzle game({.board = Spinner(". . . . lego mom R R"), .queue = "R", .moves = 1});
     game.ShootAt({10, 11});

@@ -4,6 +4,7 @@
 #include "data/DataContainer.h"
 #include "play/rules/ShotPath.h"
 #include "playscene/screen/PlaySceneHandler.h"
+#include "support/StandIns.h"
 #include "ui/scene/SceneState.h"
 
 namespace {
@@ -50,6 +51,7 @@ void Puzzle::Load(const PuzzleLevel& level) {
     } else {
         Scene::ChangeTo("PlayScene", Value::Dictionary{{"isEdit", false}});
         ASSERT_TRUE(WaitUntil(FindScreen));
+        if (Shows("TestAd")) CloseInterstitial(*this);
     }
     WaitForTurn();
     SetQueue(level.queue);
@@ -95,7 +97,7 @@ std::vector<std::vector<Puzzle::Aim>> Puzzle::Sweep() {
     for (float angle = 10.25f; angle < 170; angle += 0.5f) {
         ctrl.shooterDirection = Vec3(UnitVector(angle), 0);
         ctrl.isSpinner ? ctrl.SetDestPositionForSpinner(*ctrl.shooter) : ctrl.SetDestPosition(*ctrl.shooter);
-        if (ctrl.reflectCount > kMaxReflections || ctrl.movePaths.empty()) continue;
+        if (ctrl.reflectCount > kMaxReflections) continue;
 
         const Aim aim{angle, ctrl.parkingStateInfo.destPoint, ctrl.reflectCount};
         const Aim* last = runs.empty() ? nullptr : &runs.back().back();

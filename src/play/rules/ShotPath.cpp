@@ -94,9 +94,9 @@ ShotPath TraceSpinnerShot(const ShotAim& aim) {
 }
 
 GuideDots TraceGuide(const ShotAim& aim, const GuideRules& rules, float topRowY, float rocketTopY) {
-    GuideDots dots;
     glm::vec3 step = aim.direction * kDotSpacing;
     glm::vec3 point = aim.start + kDotLift;
+    GuideDots dots{.muzzle = point + step};
     while (std::ssize(dots.positions) < rules.maxDots) {
         const glm::vec3 next = point + step;
         if (next.y > topRowY + Coordinate::sizeY) break;
@@ -118,9 +118,9 @@ GuideDots TraceGuide(const ShotAim& aim, const GuideRules& rules, float topRowY,
 }
 
 GuideDots TraceSpinnerGuide(const ShotAim& aim, const GuideRules& rules) {
-    GuideDots dots;
     glm::vec3 step = aim.direction * kDotSpacing;
     glm::vec3 point = aim.start + kDotLift;
+    GuideDots dots{.muzzle = point + step};
     int bounceCount = 0;
     while (std::ssize(dots.positions) < rules.maxDots) {
         glm::vec3 next = point + step;

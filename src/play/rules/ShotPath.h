@@ -45,6 +45,7 @@ ShotPath TraceSpinnerShot(const ShotAim& aim);
 
 struct GuideDots {
     std::vector<glm::vec3> positions;
+    glm::vec3 muzzle{};  // Where the first dot goes when nothing is in the way.
     bool reachesLanding = true;
 };
 

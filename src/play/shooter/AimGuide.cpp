@@ -88,6 +88,7 @@ void PuzzleCtrl::SpinnerDirectionMove(BubbleHandler& aimed) {
 
 bool PuzzleCtrl::PlaceDots(const GuideDots& dots) {
     for (std::size_t i = 0; i < dots.positions.size(); ++i) directions[i]->Owner().SetPosition(dots.positions[i]);
+    if (dots.positions.empty()) directions[0]->Owner().SetPosition(dots.muzzle);
 
     if (shooterDirection != prevShooterDirection) {
         prev2ShooterDirection = std::exchange(prevShooterDirection, shooterDirection);
@@ -95,8 +96,8 @@ bool PuzzleCtrl::PlaceDots(const GuideDots& dots) {
     } else if (IsGuideShowing()) {
         return false;
     }
-    // The last dot would lie under the landed shot.
-    directionCount = std::max(static_cast<int>(dots.positions.size()) - 1, 0);
+    // The last dot would lie under the landed shot. One always shows, as no shot is released without it.
+    directionCount = std::max(static_cast<int>(dots.positions.size()) - 1, 1);
     return true;
 }
 

@@ -82,18 +82,28 @@ void PuzzleCtrl::AdoptPath(ShotPath&& path) {
     hasDestination = false;
     if (isSpinner && reflectCount > kMaxReflections) return;
 
-    const Node& board = grid->Owner();
-    for (; !movePaths.empty(); movePaths.pop_back()) {
-        Point cell = Coordinate::WorldToPuzzle(board.WorldToLocal(movePaths.back()));
-        cell.x = std::clamp(cell.x, 0, Coordinate::gridWidth - (cell.y % 2 == 0 ? 1 : 2));
-        if (!CanLandAt(cell)) continue;
+    while (!movePaths.empty() && !CanLandAt(CellAt(movePaths.back()))) movePaths.pop_back();
+    const std::optional<Point> cell = movePaths.empty() ? FreeCellAtShooter() : CellAt(movePaths.back());
+    if (!cell) return;
 
-        parkingStateInfo.destPoint = cell;
-        parkingStateInfo.destPosition =
-            board.Position() + Coordinate::PuzzleToWorld(cell) + path.direction * (Coordinate::sizeY * 0.5f);
-        hasDestination = true;
-        return;
-    }
+    hasDestination = true;
+    parkingStateInfo.destPoint = *cell;
+    parkingStateInfo.destPosition =
+        grid->Owner().Position() + Coordinate::PuzzleToWorld(*cell) + path.direction * (Coordinate::sizeY * 0.5f);
+}
+
+Point PuzzleCtrl::CellAt(Vec3 worldPosition) const {
+    const Point cell = Coordinate::WorldToPuzzle(grid->Owner().WorldToLocal(worldPosition));
+    return {std::clamp(cell.x, 0, Coordinate::gridWidth - (cell.y % 2 == 0 ? 1 : 2)), cell.y};
+}
+
+// A spinner board can swing right up to the shooter. The shot must still land, or the board would never turn away.
+std::optional<Point> PuzzleCtrl::FreeCellAtShooter() const {
+    const Point own = CellAt(currentPosition->Position());
+    std::vector<Point> cells = Coordinate::GetNeighborPoints(own);
+    cells.insert(cells.begin(), own);
+    const auto free = std::ranges::find_if(cells, [this](Point cell) { return CanLandAt(cell); });
+    return free == cells.end() ? std::nullopt : std::optional(*free);
 }
 
 bool PuzzleCtrl::CanLandAt(Point cell) const {

@@ -17,8 +17,6 @@ namespace {
 constexpr float kPondZ = 5;
 constexpr float kHudZ = -20;
 constexpr float kBarHeight = 2.2f;
-// Lifts the shooter clear of the jetty, also on the widest view.
-constexpr float kShooterLift = 1.1f;
 constexpr float kBannerShare = 0.078125f;
 constexpr float kRoomBelowBoosters = 1.74f;
 constexpr float kBoosterY = 2.66f;
@@ -29,6 +27,14 @@ struct TopBar {
     Label& scoreText;
     BubbleProgress& scoreProgress;
 };
+
+// Lifts the shooter clear of the jetty, which takes more on a wide view with its bigger cells, and no further: a
+// spinner board needs the room above it.
+float ShooterLift() {
+    constexpr float kNarrowAspect = 640.0f / 1136;
+    constexpr float kWideAspect = 0.59f;
+    return Lerp(0.5f, 1.1f, Clamp01((Screen::Aspect() - kNarrowAspect) / (kWideAspect - kNarrowAspect)));
+}
 
 void BuildPond(const Member& screen, PlaySceneHandler& scene) {
     // The picture is drawn for the widest and the tallest phone; only a stranger shape needs it enlarged.
@@ -60,7 +66,7 @@ void BuildFrame(const Member& screen, PlaySceneHandler& scene) {
     const float ceiling = barTop - kBarHeight;
     const Panel frame = screen.Group("frame");
     scene.topLine = frame.Group("topLine", {0, ceiling});
-    scene.bottomLine = frame.Group("floor", {0, ceiling + kShooterLift}).Group("bottomLine");
+    scene.bottomLine = frame.Group("floor", {0, ceiling + ShooterLift()}).Group("bottomLine");
 
     const auto side = [&](const char* name, float mirror) {
         const Panel line = frame.Group(name);
