@@ -28,7 +28,7 @@ void PrintDraft(IAP1::ExportIAP& tool, const Arguments& arguments) {
 void Add(IAP1::ExportIAP& tool, const Arguments& arguments) {
     if (std::filesystem::exists(tool.WorkingCopyPath())) tool.Load2();
     tool.AddProduct(arguments.id, arguments.type, arguments.price);
-    tool.OnValidate();
+    // Tidying is left to the export: a second pass would capitalise the titles that the first filled in.
     tool.Export2();
 }
 
