@@ -5,11 +5,11 @@
 
 #include <fstream>
 
-#include "VirtualDisplay.h"
 #include "board/grid/Coordinate.h"
 #include "data/DataContainer.h"
 #include "support/Puzzle.h"
 #include "support/StandIns.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 

@@ -86,7 +86,7 @@ void Game::CheckLog() const {
 }
 
 void Game::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) app->World().Step(kStep);
+    for (int frame = 0; frame < frames; ++frame) runFrame();
 }
 
 void Game::Wait(float seconds) {

@@ -56,6 +56,9 @@ public:
     // Quits as closing the window does, then checks the log.
     ~Game();
 
+    // Runs each frame; a benchmark replaces it to draw or to measure.
+    std::function<void()> runFrame = [] { World::Get().Step(kStep); };
+
     void Step(int frames = 1);
     // Real seconds.
     void Wait(float seconds);

@@ -44,7 +44,9 @@ TEST_F(AtlasBaker, BakesEachPaletteRowPremultipliedAndExtruded) {
     EXPECT_EQ(blue["pivot"], json({0.25, 0.8}));
     EXPECT_EQ(blue["border"], json({0.01, 0.04, 0.03, 0.02}));
     const auto [x, y, width, height] = blue["rect"].get<std::array<int, 4>>();
-    const engine::Image page = engine::Image::Decode(Read("out/pond_0.png")).value();
+    const json size = json::parse(Read("out/pond.json"))["pages"][0];
+    const std::string pixels = Read("out/pond_0.rgba");
+    const engine::Image page{size["width"], size["height"], {pixels.begin(), pixels.end()}};
     for (const engine::Color corner : {page.At(x - 2, y - 2), page.At(x + width + 1, y + height + 1)}) {
         EXPECT_EQ(corner, engine::Color::Hex(0x000033, 0.2f));
     }

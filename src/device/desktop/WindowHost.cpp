@@ -1,6 +1,7 @@
 #include "device/desktop/WindowHost.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <csignal>
@@ -76,13 +77,13 @@ WindowHost::WindowHost(World& world, const std::string& title) : world(world), d
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasToldToEnd = 1; });
     // A peer that hangs up must not end the game.
     std::signal(SIGPIPE, SIG_IGN);
-    audio = AudioOutput::OpenDevice();
-    if (!audio) Log::Warning("There is no sound device; the game runs silently");
 }
 
 void WindowHost::Run() {
-    auto lastFrame = SteadyClock::now();
-    auto nextFrame = lastFrame;
+    const auto start = SteadyClock::now();
+    auto lastFrame = start;
+    auto nextFrame = start;
+    int frames = 0;
     while (!world.IsQuitRequested() && !wasToldToEnd) {
         if (world.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -91,6 +92,7 @@ void WindowHost::Run() {
         const float seconds = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
         if (world.IsPaused()) continue;
         world.Step(std::min(seconds, kLongestFrame), [this] { display.Present(); });
+        if (++frames == 1) OnFirstFrame();
 
         // Where the monitor has not set the pace already.
         const auto period =
@@ -98,7 +100,16 @@ void WindowHost::Run() {
         nextFrame = std::max(nextFrame + period, SteadyClock::now() - period / 2);
         std::this_thread::sleep_until(nextFrame);
     }
+    Log::Info(
+        fmt::format("Showed {} frames in {:.2f} s", frames, std::chrono::duration<double>(lastFrame - start).count()));
     world.Quit();
+}
+
+// Finding a sound device can take a while, and the loading screen is silent.
+void WindowHost::OnFirstFrame() {
+    Log::Info("The first frame is on screen");
+    audio = AudioOutput::OpenDevice();
+    if (!audio) Log::Warning("There is no sound device; the game runs silently");
 }
 
 void WindowHost::Handle(const SDL_Event& event) {

@@ -14,13 +14,15 @@ namespace device {
 
 class WindowHost {
 public:
-    // Throws engine::Error when there is no display. Without a sound device it stays silent.
+    // Throws engine::Error when there is no display.
     WindowHost(engine::World& world, const std::string& title);
 
-    // Until the window is closed, the process is told to end, or the game asks to quit.
+    // Until the window is closed, the process is told to end, or the game asks to quit. Without a sound device it stays
+    // silent.
     void Run();
 
 private:
+    void OnFirstFrame();
     void Handle(const SDL_Event& event);
     void HandleWindow(int what);
     void SetPaused(bool paused);

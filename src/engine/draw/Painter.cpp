@@ -1,7 +1,8 @@
 #include "engine/draw/Painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
@@ -32,20 +33,19 @@ SDL_Rect Pixels(const Rect& area) {
     return {x, y, RoundToInt(area.max.x) - x, RoundToInt(area.max.y) - y};
 }
 
-void FillFromFile(SDL_Texture* texture, const std::filesystem::path& file) {
-    SDL_Surface* page = IMG_Load(file.c_str());
-    if (page && page->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_FreeSurface(std::exchange(page, SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_RGBA32, 0)));
+// A band at a time, so that a whole page is never in memory twice. Without a file the texture becomes transparent.
+void Fill(SDL_Texture* texture, int width, int height, const std::filesystem::path& file) {
+    constexpr int kBandRows = 128;
+    const int pitch = 4 * width;
+    std::vector<char> band(static_cast<std::size_t>(pitch) * kBandRows);
+    std::ifstream stream(file, std::ios::binary);
+    for (int top = 0; top < height; top += kBandRows) {
+        const SDL_Rect place{0, top, width, std::min(kBandRows, height - top)};
+        if (!file.empty() && !stream.read(band.data(), std::streamsize{pitch} * place.h)) {
+            return Log::Error("Cannot read the atlas page " + file.string());
+        }
+        SDL_UpdateTexture(texture, &place, band.data(), pitch);
     }
-    if (!page) return Log::Error("Cannot read the atlas page " + file.string());
-    const SDL_Rect whole{0, 0, page->w, page->h};
-    SDL_UpdateTexture(texture, &whole, page->pixels, page->pitch);
-    SDL_FreeSurface(page);
-}
-
-void FillWithNothing(SDL_Texture* texture, int width, int height) {
-    const std::vector<std::uint32_t> nothing(static_cast<std::size_t>(width) * height);
-    SDL_UpdateTexture(texture, nullptr, nothing.data(), 4 * width);
 }
 
 }  // namespace
@@ -54,6 +54,7 @@ Painter::Painter(SDL_Renderer* device) : device(device, &SDL_DestroyRenderer) {}
 
 void Painter::Paint(const Rect& area, const Camera* only) {
     drawCalls = 0;
+    ++paints;
     Font::Get().MakeRoom();
     std::vector<const Camera*> cameras{only};
     if (!only) {
@@ -140,18 +141,27 @@ void Painter::Draw(const Batch& batch) {
     ++drawCalls;
 }
 
+void Painter::ReleaseIdlePages() {
+    constexpr int kIdlePaints = 120;
+    std::erase_if(pages, [this](const auto& entry) {
+        const auto& [page, lastPaint] = entry;
+        if (paints - lastPaint < kIdlePaints) return false;
+        SDL_DestroyTexture(page->uploaded);
+        page->device.reset();
+        return true;
+    });
+}
+
 SDL_Texture* Painter::Upload(Texture& texture) {
     if (texture.device.expired()) {
         texture.device = device;
         texture.uploaded = SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              texture.width, texture.height);
         SDL_SetTextureScaleMode(texture.uploaded, SDL_ScaleModeLinear);
-        if (texture.file.empty()) {
-            FillWithNothing(texture.uploaded, texture.width, texture.height);
-        } else {
-            FillFromFile(texture.uploaded, texture.file);
-        }
+        if (!texture.file.empty()) ReleaseIdlePages();
+        Fill(texture.uploaded, texture.width, texture.height, texture.file);
     }
+    if (!texture.file.empty()) pages[&texture] = paints;
     for (const Texture::Patch& patch : std::exchange(texture.patches, {})) {
         const SDL_Rect place{patch.x, patch.y, patch.image.width, patch.image.height};
         SDL_UpdateTexture(texture.uploaded, &place, patch.image.pixels.data(), 4 * patch.image.width);

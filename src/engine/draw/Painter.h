@@ -1,6 +1,7 @@
 // Draws the world's cameras and canvases with a graphics device, into whatever that device's current target is.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/draw/DrawList.h"
@@ -26,6 +27,8 @@ private:
     void Draw(const Batch& batch);
     void UseArea(const Rect& area) const;
     SDL_Texture* Upload(Texture& texture);
+    // Makes room for another atlas page by dropping those that no recent frame has shown.
+    void ReleaseIdlePages();
 
     // It frees its textures with itself.
     std::shared_ptr<SDL_Renderer> device;
@@ -33,6 +36,9 @@ private:
     SDL_Texture* scratch = nullptr;
     Vec2 scratchSize{};
     DrawList list;
+    // The atlas pages on the device, each with the last Paint() that used it. Atlases last for the whole run.
+    std::map<Texture*, std::int64_t> pages;
+    std::int64_t paints = 0;
     int drawCalls = 0;
 };
 

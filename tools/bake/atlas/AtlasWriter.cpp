@@ -88,7 +88,7 @@ void WriteAtlas(const std::string& atlas, const std::vector<Sprite>& sprites, co
                                     {"pivot", sprite.pivot},
                                     {"border", sprite.border}};
         }
-        const std::string file = atlas + "_" + std::to_string(pages.size()) + ".png";
+        const std::string file = atlas + "_" + std::to_string(pages.size()) + ".rgba";
         page.Save(folder / file);
         pages.push_back({{"file", file}, {"width", page.Width()}, {"height", page.Height()}});
     }

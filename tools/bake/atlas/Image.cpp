@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -9,8 +10,6 @@
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #pragma clang diagnostic pop
 
 namespace bake {
@@ -43,10 +42,9 @@ Image Image::Load(const std::filesystem::path& file) {
 }
 
 void Image::Save(const std::filesystem::path& file) const {
-    // Trying all five row filters takes several times as long and saves little on smooth art.
-    constexpr int kUpFilter = 2;
-    stbi_write_force_png_filter = kUpFilter;
-    if (!stbi_write_png(file.c_str(), width, height, kChannels, pixels.data(), width * kChannels)) {
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(pixels.data()), std::ssize(pixels) * kChannels);
+    if (!stream.flush()) {
         throw std::runtime_error(file.string() + ": cannot write");
     }
 }

@@ -15,7 +15,7 @@ public:
     // Reads an ordinary (straight alpha) PNG file.
     static Image Load(const std::filesystem::path& file);
 
-    // Writes the pixels as they are, premultiplied.
+    // Writes the bare pixels as they are, premultiplied, so that the game can load them without decoding.
     void Save(const std::filesystem::path& file) const;
 
     // Copies `source` to (x, y) and repeats its outermost pixels `margin` times around it, so that filtering at a

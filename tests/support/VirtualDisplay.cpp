@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -95,4 +95,8 @@ Color VirtualDisplay::PixelAt(Vec2 point) const {
                ntohl(header[kBytesPerLine]) * pixel.y + sizeof rgb * pixel.x);
     dump.read(reinterpret_cast<char*>(&rgb), sizeof rgb);
     return Color::Hex(rgb);
+}
+
+void VirtualDisplay::HideWindow() const {
+    Xdotool("search --onlyvisible --name . windowunmap --sync");
 }

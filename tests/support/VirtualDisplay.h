@@ -23,6 +23,7 @@ public:
 
     // Asks it to end, and gives its exit code; -1 when a signal ended it.
     int Stop();
+    pid_t Pid() const { return pid; }
 
 private:
     pid_t pid = 0;
@@ -44,6 +45,8 @@ public:
 
     void Press(Vec2 point) const;
     void Release() const { Xdotool("mouseup 1"); }
+    // As minimising does, which needs a window manager.
+    void HideWindow() const;
     Color PixelAt(Vec2 point) const;
 
 private:
