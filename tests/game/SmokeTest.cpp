@@ -65,19 +65,24 @@ TEST(Smoke, ANewcomerClearsLevelOneWithTheMouse) {
     const TempDir data;
     std::ofstream(data.Path() / "device.json") << setup.deviceJson;
     const auto program = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lumora";
-    ChildProcess game(
-        {"env", display.Environment(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", program, "--data-dir", data.Path(),
-         "--seed", std::to_string(setup.seed), "--now", setup.now.Format("yyyy-MM-dd HH:mm:ss")},
-        data.Path() / "output");
+    // The desktop's GL driver and message bus leave allocations behind at exit, out of the leak checker's sight; the
+    // headless tests check the game's own.
+    ChildProcess game({"env", display.Environment(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                       "ASAN_OPTIONS=detect_leaks=0", program, "--data-dir", data.Path(), "--seed",
+                       std::to_string(setup.seed), "--now", setup.now.Format("yyyy-MM-dd HH:mm:ss")},
+                      data.Path() / "output");
     display.Attach("Lumora");
     ASSERT_EQ(display.WindowSize(), Vec2(setup.width, setup.height));
 
     // The lock is bright gold at rest, and shows the brown jetty through while it is faded.
-    const auto lockShows = [&](bool isFaded) {
-        return VirtualDisplay::Eventually([&] {
-            const Color color = display.PixelAt(plan.lock);
-            return isFaded ? color.r > 0.75f && color.b > 0.25f && color.b < 0.45f : color.r > 0.95f && color.b < 0.15f;
-        });
+    const auto lockShows = [&](bool isFaded, float timeout = 60) {
+        return VirtualDisplay::Eventually(
+            [&] {
+                const Color color = display.PixelAt(plan.lock);
+                return isFaded ? color.r > 0.75f && color.b > 0.25f && color.b < 0.45f
+                               : color.r > 0.95f && color.b < 0.15f;
+            },
+            timeout);
     };
     ASSERT_TRUE(lockShows(true)) << "the tutorial's finger never aimed";
     display.Press(plan.lock);
@@ -93,9 +98,16 @@ TEST(Smoke, ANewcomerClearsLevelOneWithTheMouse) {
         const Color color = display.PixelAt(plan.next + Vec2(85, 0));
         return color.g > 0.6f && color.r < color.g - 0.15f && color.b < 0.45f;
     })) << "no green Next button";
-    display.Press(plan.next);
-    display.Release();
-    EXPECT_TRUE(lockShows(true)) << "level 2's tutorial never aimed";
+    // Next answers once the stars and the coins have landed; until then a player taps again.
+    constexpr int kTaps = 12;
+    constexpr float kTapTimeout = 5;
+    bool isTaught = false;
+    for (int tap = 0; tap < kTaps && !isTaught; ++tap) {
+        display.Press(plan.next);
+        display.Release();
+        isTaught = lockShows(true, kTapTimeout);
+    }
+    EXPECT_TRUE(isTaught) << "level 2's tutorial never aimed";
     EXPECT_EQ(game.Stop(), 0);
 
     engine::SettingsStore store;

@@ -8,7 +8,8 @@ struct LevelGoal {
 
     static constexpr LevelGoal Of(const Data::Level& level) {
         if (level.isSpinner) return {Kind::MomDuck, "Save a Mom Duck", "icon_momduck", "icon_mission_momduck"};
-        if (level.rubberDuckCount > 0) return {Kind::RubberDucks, "Save Rubber Ducks", "icon_duck", "icon_mission_duck"};
+        if (level.rubberDuckCount > 0)
+            return {Kind::RubberDucks, "Save Rubber Ducks", "icon_duck", "icon_mission_duck"};
         return {Kind::PopAll, "Pop All Bubbles", "icon_bubbles", "icon_mission_bbl"};
     }
 
@@ -19,4 +20,6 @@ struct LevelGoal {
 };
 
 // "Level 12"
-inline std::string LevelTitle(const Data::Level& level) { return "Level " + std::to_string(level.levelNumber + 1); }
+inline std::string LevelTitle(const Data::Level& level) {
+    return "Level " + std::to_string(level.levelNumber + 1);
+}

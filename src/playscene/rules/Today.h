@@ -8,11 +8,19 @@
 namespace Today {
 
 // The index into the challenge tables of Common.
-inline int Day() { return static_cast<int>(Clock::Now().DayOfWeek()); }
-inline Common::CHALLENGE_NAME Challenge() { return static_cast<Common::CHALLENGE_NAME>(Day()); }
+inline int Day() {
+    return static_cast<int>(Clock::Now().DayOfWeek());
+}
+inline Common::CHALLENGE_NAME Challenge() {
+    return static_cast<Common::CHALLENGE_NAME>(Day());
+}
 
-inline bool IsChallengeCounting() { return Director::IsDailyChallengeTime() && Director::IsCountingDailyChallenge(); }
+inline bool IsChallengeCounting() {
+    return Director::IsDailyChallengeTime() && Director::IsCountingDailyChallenge();
+}
 // Counting, with its reward still to be won.
-inline bool IsChallengeOpen() { return IsChallengeCounting() && !Director::GetDailyChallengeReward(); }
+inline bool IsChallengeOpen() {
+    return IsChallengeCounting() && !Director::GetDailyChallengeReward();
+}
 
 }  // namespace Today

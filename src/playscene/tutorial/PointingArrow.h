@@ -7,7 +7,9 @@ namespace PointingArrow {
 
 inline constexpr const char* kTweenId = "StartArrowAnimation";
 
-inline void StopBobbing() { Tweens::Kill(kTweenId); }
+inline void StopBobbing() {
+    Tweens::Kill(kTweenId);
+}
 
 inline void Bob(Node& arrowImg) {
     constexpr Vec3 kRest{0, -2.5f, 0};

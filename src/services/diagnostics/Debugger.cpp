@@ -12,8 +12,16 @@
 namespace Tarnwell::Diagnostics {
 namespace {
 
-// BuildStackTrace and Assert, which are of no interest to whoever reads the trace.
-constexpr int kAssertionFrames = 2;
+// The trace from the caller of Assert outwards: the frames down to Assert itself are of no interest to whoever reads
+// it. They are cut by name, as the optimiser may fold away or add a frame that a count would have skipped.
+std::string CallerTrace() {
+    constexpr std::string_view kAssertFrame = "   at Tarnwell::Diagnostics::Debugger::Assert(";
+    std::string trace = Debugger::BuildStackTrace(0);
+    const std::size_t assertion = trace.rfind(kAssertFrame);
+    if (assertion == std::string::npos) return trace;
+    const std::size_t end = trace.find('\n', assertion);
+    return end == std::string::npos ? std::string() : trace.substr(end + 1);
+}
 
 bool MayReport() {
     return !Platform::IsEU() || Platform::IsTOSAgreed();
@@ -68,14 +76,14 @@ void Debugger::LogError(std::string_view) {
 [[gnu::noinline]] void Debugger::Assert(bool condition, std::string_view message) {
     StartUp();
     if (condition || !MayReport()) return;
-    const std::string trace = BuildStackTrace(kAssertionFrames);
+    const std::string trace = CallerTrace();
     engine::Log::Exception(std::string(assertPrefix) + text::Replace(message, " ", "_") + "\n" + trace);
 }
 
 [[gnu::noinline]] void Debugger::Assert(bool condition) {
     StartUp();
     if (condition || !MayReport()) return;
-    engine::Log::Exception(std::string(assertPrefix) + BuildStackTrace(kAssertionFrames));
+    engine::Log::Exception(std::string(assertPrefix) + CallerTrace());
 }
 
 bool Debugger::EnableLocalLog() {
