@@ -224,8 +224,7 @@ TEST(EditorFiles, MovesBetweenExistingLevelsOnly) {
 
     game.Panel().levelNumber = 0;
     game.Click("btnPlay");
-    // The scene change brings the player an interstitial, and the designer too.
-    CloseInterstitial(game);
+    game.Step(60);
     game.Click("btnSave");
     EXPECT_EQ(Scene::CurrentScene()->Name(), "EditScene");
     EXPECT_FALSE(fs::exists(game.LevelFile(0)));
