@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EditorGame.h"
 #include "board/bubble/BubbleHandler.h"
+#include "support/EditorGame.h"
 
 namespace {
 

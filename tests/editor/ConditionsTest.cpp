@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EditorGame.h"
 #include "data/DataContainer.h"
 #include "editor/panel/EditorPanel.h"
+#include "support/EditorGame.h"
 #include "ui/scene/Scene.h"
 
 TEST(EditorConditions, BoundTheShapeSizes) {

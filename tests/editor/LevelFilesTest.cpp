@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "EditorGame.h"
 #include "data/DataContainer.h"
 #include "engine/storage/Files.h"
 #include "playscene/screen/PlaySceneHandler.h"
+#include "support/EditorGame.h"
 #include "support/StandIns.h"
 #include "ui/scene/Scene.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EditorGame.h"
 #include "data/DataContainer.h"
+#include "support/EditorGame.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "editor/board/EditCtrl.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board/bubble/BubbleHandler.h"
@@ -119,14 +121,37 @@ void EditCtrl::LayTiles() {
     auto tile = defaultBoards.begin();
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < width - y % 2; ++x, ++tile) {
+            if ((*tile)->Parent() != &Row(y)) (*tile)->SetParent(Row(y), Keep::LocalPose);
             (*tile)->SetLocalPosition(Coordinate::PuzzleToWorld(x, y) + Vec3(0, 0, kTileZ));
             (*tile)->SetLocalScale(Coordinate::sizeX);
         }
     }
 }
 
+Node& EditCtrl::Row(int y) {
+    if (rows.empty()) {
+        for (int row = 0; row < kRows; ++row) rows.emplace_back(board->AddChild(fmt::format("row{}", row)));
+    }
+    return *rows[static_cast<std::size_t>(y)];
+}
+
+void EditCtrl::OnFrame() {
+    Update();
+    ShowRowsInView();
+}
+
+void EditCtrl::ShowRowsInView() {
+    const Rect view = viewCamera->WorldView();
+    const float top = board->Position().y;
+    const float rowHeight = Coordinate::sizeY * board->WorldScale().y;
+    for (int y = 0; y < kRows; ++y) {
+        const float centre = top - rowHeight * static_cast<float>(y);
+        Row(y).SetActive(centre > view.min.y - rowHeight && centre < view.max.y + rowHeight);
+    }
+}
+
 void EditCtrl::Place(Layer layer, const Data::Bubble& record) {
-    auto* view = TWPool::GetItem<BubbleHandler>(kBubbleTemplate, board.Get());
+    auto* view = TWPool::GetItem<BubbleHandler>(kBubbleTemplate, &Row(record.y));
     if (!view) return;
     Node& node = view->Owner();
     node.SetLocalPosition(Coordinate::PuzzleToWorld(record.x, record.y) + Vec3(0, 0, ZOf(layer)));
@@ -301,6 +326,7 @@ void EditCtrl::Move(Layer layer, Point from, Point to) {
     if (!view) return;
     view->bubbleInfo->x = to.x;
     view->bubbleInfo->y = to.y;
+    view->Owner().SetParent(Row(to.y), Keep::LocalPose);
     view->Owner().SetLocalPosition(Coordinate::PuzzleToWorld(to) + Vec3(0, 0, ZOf(layer)));
     Slot(layer, to) = view;
 }

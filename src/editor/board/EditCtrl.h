@@ -27,7 +27,7 @@ public:
 
     // Converts pointer positions; the board's area of it sets the cell size.
     Ref<Camera> viewCamera;
-    // The parent of every view and background tile. The arrow keys move and scale it.
+    // The parent of every row, and so of every view and background tile. The arrow keys move and scale it.
     Ref<Node> board;
     // The part of the screen that the board fills across, in screen pixels, from the lower left.
     std::function<Rect()> boardArea;
@@ -93,7 +93,7 @@ public:
     int TileCount() const { return static_cast<int>(defaultBoards.size()); }
 
 protected:
-    void OnFrame() override { Update(); }
+    void OnFrame() override;
     void Describe(ClassTable& table) const override;
 
 private:
@@ -115,6 +115,12 @@ private:
     // The targets of a held Q, W, E or R, or of none: the cell itself.
     std::vector<Point> Targets(Point cell, bool& isWidened) const;
 
+    // Each row's views and tiles hang from a node of the row, which is switched off while the row lies out of view: a
+    // full board holds some 3,000 pictures, of which only a quarter can show.
+    Node& Row(int y);
+    void ShowRowsInView();
+
+    std::vector<Ref<Node>> rows;
     Grid grid;
     Grid gridCover;
     Grid gridCreator;

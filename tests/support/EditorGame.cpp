@@ -1,4 +1,4 @@
-#include "EditorGame.h"
+#include "support/EditorGame.h"
 
 #include <fmt/format.h>
 
