@@ -20,6 +20,7 @@ constexpr float kTopMargin = 0.6f;
 constexpr float kScaleStep = 0.1f;
 constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestScale = 1;
+constexpr float kRowReach = 0.6f;
 
 Ref<BubbleHandler> Take(Ref<BubbleHandler>& slot) {
     return std::exchange(slot, nullptr);
@@ -140,13 +141,17 @@ void EditCtrl::OnFrame() {
     ShowRowsInView();
 }
 
+// Rows under the panel would only be painted over.
 void EditCtrl::ShowRowsInView() {
-    const Rect view = viewCamera->WorldView();
+    const Rect area = boardArea ? boardArea() : Rect{{0, 0}, Screen::Size()};
+    const Rect view{viewCamera->ScreenToWorld(area.min), viewCamera->ScreenToWorld(area.max)};
     const float top = board->Position().y;
     const float rowHeight = Coordinate::sizeY * board->WorldScale().y;
+    // A bubble reaches a little more than half a row above and below its row's centre.
+    const float reach = rowHeight * kRowReach;
     for (int y = 0; y < kRows; ++y) {
         const float centre = top - rowHeight * static_cast<float>(y);
-        Row(y).SetActive(centre > view.min.y - rowHeight && centre < view.max.y + rowHeight);
+        Row(y).SetActive(centre > view.min.y - reach && centre < view.max.y + reach);
     }
 }
 

@@ -36,12 +36,12 @@ Node& Button(Node& parent, std::string name, std::string text, const Box& box, s
 
 Node& PictureButton(Node& parent, std::string name, std::string_view picture, const Box& box,
                     std::function<void()> onClick) {
-    engine::CanvasImage& plate = Plate(parent, std::move(name), box, kControl);
-    Node& node = plate.Owner();
-    node.Add<engine::CanvasButton>().onClick.Subscribe(plate, std::move(onClick));
     const float side = std::min(box.size.x, box.size.y) * kPictureShare;
-    auto& image = Area(node, "picture", {Align::Center, {0, 0}, Vec2(side)}).Add<engine::CanvasImage>(picture);
-    image.catchesPointer = false;
+    const Vec2 centre = box.offset + box.size * (Vec2(0.5f) - box.anchor);
+    Node& node =
+        Area(parent, std::move(name), {box.anchor, centre - Vec2(side) * (Vec2(0.5f) - box.anchor), Vec2(side)});
+    auto& image = node.Add<engine::CanvasImage>(picture);
+    node.Add<engine::CanvasButton>().onClick.Subscribe(image, std::move(onClick));
     return node;
 }
 

@@ -67,7 +67,8 @@ std::string_view PictureOf(const EditSceneHandler::PaletteEntry& entry) {
 void BuildBar(Node& canvas, EditSceneHandler& handler, float width) {
     // The right end stays open for the brush's bubble, which the board's camera draws.
     const Vec2 size{width - kPreviewSide - 3 * kGap, kBarHeight};
-    Node& bar = PanelKit::Plate(canvas, "bar", {Align::TopLeft, {0, 0}, size}, PanelKit::kPanel).Owner();
+    PanelKit::Plate(canvas, "bar", {Align::TopLeft, {0, 0}, size}, PanelKit::kPanel);
+    Node& bar = canvas;
     const float y = -(kBarHeight - kRowHeight - 8) / 2;
     float x = kGap * 2;
     const auto next = [&](float w) {
@@ -84,10 +85,11 @@ void BuildBar(Node& canvas, EditSceneHandler& handler, float width) {
 
 void BuildPalette(Node& canvas, EditSceneHandler& handler, float width) {
     const float height = PaletteHeight();
-    Node& palette =
-        PanelKit::Plate(canvas, "palette", {Align::BottomLeft, {0, 0}, {width, height}}, PanelKit::kPanel).Owner();
+    PanelKit::Plate(canvas, "palette", {Align::BottomLeft, {0, 0}, {width, height}}, PanelKit::kPanel);
+    Node& palette = canvas;
+    const float top = height - Canvas::Size().y;
     handler.brushName = PanelKit::Text(
-        palette, "brush", "", {Align::TopLeft, {2 * kGap, -kGap}, {width, kStatusHeight}}, 15, PanelKit::kSoftInk);
+        palette, "brush", "", {Align::TopLeft, {2 * kGap, top - kGap}, {width, kStatusHeight}}, 15, PanelKit::kSoftInk);
 
     const float cell = std::min(kPaletteCell, (width - 2 * kGap) / kPaletteColumns);
     int index = 0;
@@ -95,9 +97,10 @@ void BuildPalette(Node& canvas, EditSceneHandler& handler, float width) {
         const int column = index % kPaletteColumns;
         const int row = index / kPaletteColumns;
         ++index;
-        return Box{Align::TopLeft,
-                   {kGap + static_cast<float>(column) * cell, -kStatusHeight - kGap - static_cast<float>(row) * cell},
-                   Vec2(cell - 2)};
+        return Box{
+            Align::TopLeft,
+            {kGap + static_cast<float>(column) * cell, top - kStatusHeight - kGap - static_cast<float>(row) * cell},
+            Vec2(cell - 2)};
     };
     for (const EditSceneHandler::PaletteEntry& entry : EditSceneHandler::Palette()) {
         PanelKit::PictureButton(palette, entry.name, PictureOf(entry), place(),
@@ -108,10 +111,13 @@ void BuildPalette(Node& canvas, EditSceneHandler& handler, float width) {
 }
 
 EditorPanel& BuildConditions(Node& canvas, EditSceneHandler& handler, EditLevelConditions& conditions) {
-    Node& side = PanelKit::Plate(canvas, "conditions", {Align::TopRight, {0, 0}, {kPanelWidth, Canvas::Size().y}},
-                                 PanelKit::kPanel)
-                     .Owner();
-    auto& panel = side.Add<EditorPanel>();
+    Node& plate = PanelKit::Plate(canvas, "conditions", {Align::TopRight, {0, 0}, {kPanelWidth, Canvas::Size().y}},
+                                  PanelKit::kPanel)
+                      .Owner();
+    auto& panel = plate.Add<EditorPanel>();
+    // The controls lie on the canvas itself, from the panel's left edge: a flat tree is laid out faster.
+    Node& side = canvas;
+    const float left = Canvas::Size().x - kPanelWidth + 2 * kGap;
     panel.conditions = conditions;
 
     const float inner = kPanelWidth - 4 * kGap;
@@ -122,18 +128,17 @@ EditorPanel& BuildConditions(Node& canvas, EditSceneHandler& handler, EditLevelC
         return top;
     };
     Node& dataSetButton =
-        PanelKit::Button(side, "btnDataSet", "", {Align::TopLeft, {2 * kGap, line()}, {inner, kRowHeight}},
+        PanelKit::Button(side, "btnDataSet", "", {Align::TopLeft, {left, line()}, {inner, kRowHeight}},
                          [&handler] { handler.OnClickDataSet(); });
     handler.dataSet = dataSetButton.FindChild("label")->Get<engine::CanvasLabel>();
 
     const auto label = [&](const char* text, float top) {
-        PanelKit::Text(side, fmt::format("txt{}", text), text,
-                       {Align::TopLeft, {2 * kGap, top}, {kLabelWidth, kRowHeight}}, PanelKit::kTextSize,
-                       PanelKit::kSoftInk);
+        PanelKit::Text(side, fmt::format("txt{}", text), text, {Align::TopLeft, {left, top}, {kLabelWidth, kRowHeight}},
+                       PanelKit::kTextSize, PanelKit::kSoftInk);
     };
     const float controlWidth = inner - kLabelWidth;
     const auto controlBox = [&](float top, float w) {
-        return Box{Align::TopLeft, {2 * kGap + kLabelWidth, top}, {w, kRowHeight}};
+        return Box{Align::TopLeft, {left + kLabelWidth, top}, {w, kRowHeight}};
     };
     const auto field = [&](const char* name, const char* text, const char* allowed) {
         const float top = line();
@@ -154,7 +159,7 @@ EditorPanel& BuildConditions(Node& canvas, EditSceneHandler& handler, EditLevelC
         label("Level", top);
         panel.levelNumber = PanelKit::Field(side, "levelNumber", controlBox(top, 64), kDigits);
         PanelKit::Button(side, "btnLoad", "Load",
-                         {Align::TopLeft, {2 * kGap + kLabelWidth + 68, top}, {inner - kLabelWidth - 68, kRowHeight}},
+                         {Align::TopLeft, {left + kLabelWidth + 68, top}, {inner - kLabelWidth - 68, kRowHeight}},
                          [&conditions] { conditions.LoadLevel(conditions.levelNumber); });
     }
     panel.author = field("author", "Author", "");
@@ -180,11 +185,10 @@ EditorPanel& BuildConditions(Node& canvas, EditSceneHandler& handler, EditLevelC
     int index = 0;
     const auto op = [&](const char* name, const char* text, std::function<void()> onClick,
                         Color color = PanelKit::kControl) {
-        const float left = 2 * kGap + static_cast<float>(index % 2) * (half + kGap);
+        const float x = left + static_cast<float>(index % 2) * (half + kGap);
         const float top = y - static_cast<float>(index / 2) * (kRowHeight + kGap);
         ++index;
-        PanelKit::Button(side, name, text, {Align::TopLeft, {left, top}, {half, kRowHeight}}, std::move(onClick),
-                         color);
+        PanelKit::Button(side, name, text, {Align::TopLeft, {x, top}, {half, kRowHeight}}, std::move(onClick), color);
     };
     EditLevelConditions* c = &conditions;
     EditorPanel* p = &panel;
