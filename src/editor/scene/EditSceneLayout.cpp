@@ -31,6 +31,7 @@ constexpr float kLabelWidth = 92;
 constexpr float kPreviewSide = 48;
 // In front of the board's three layers.
 constexpr float kPreviewZ = -10;
+constexpr float kFadedGhost = 0.5f;
 constexpr Color kBoardBack = Color::Hex(0x141824);
 
 int PaletteRows() {
@@ -103,8 +104,10 @@ void BuildPalette(Node& canvas, EditSceneHandler& handler, float width) {
             Vec2(cell - 2)};
     };
     for (const EditSceneHandler::PaletteEntry& entry : EditSceneHandler::Palette()) {
-        PanelKit::PictureButton(palette, entry.name, PictureOf(entry), place(),
-                                [&handler, name = entry.name] { handler.OnClickPalette(name); });
+        Node& button = PanelKit::PictureButton(palette, entry.name, PictureOf(entry), place(),
+                                               [&handler, name = entry.name] { handler.OnClickPalette(name); });
+        // As the board shows a ghost that cannot be hit.
+        if (entry.t == TypeCode(BubbleType::GhostDisable)) button.Get<engine::CanvasImage>().SetAlpha(kFadedGhost);
     }
     PanelKit::PictureButton(palette, "OnClickRubberDuck", PictureOf({"", TypeCode(BubbleType::RubberDuck), {}}),
                             place(), [&handler] { handler.OnClickRubberDuck(); });
