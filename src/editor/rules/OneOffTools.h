@@ -20,13 +20,14 @@ public:
     static std::optional<int> ChangeColor(const std::vector<int>& colors, engine::RandomStream& random);
 
     // Data/text/B: joins Episode1 to Episode38, turns Orange into another colour, and regroups them in packages of
-    // 10 and then 20.
+    // 10 and then 20 over the same files; sources past the last new package are removed.
     static bool Porting(const std::filesystem::path& assets, engine::RandomStream& random);
     // Data/text/D: writes the levels of Episode1 to Episode11 as the numbered files of its split folder.
     static bool Split(const std::filesystem::path& assets);
-    // Data/text/A/split: sets the two- and three-star thresholds of SetScore's levels.
+    // Data/text/A/split: sets the two- and three-star thresholds of SetScore's levels, and moves a one-star threshold
+    // that is not below them 1000 under the two-star one.
     static bool Score(const std::filesystem::path& assets);
-    // The thresholds by level number: {two stars, three stars}, read from the designers' table. Empty, after logging
-    // why, when the table cannot be read.
+    // The thresholds by level number: {two stars, three stars}, read from the designers' table
+    // Data/text/star_scores.csv. Empty, after logging why, when the table cannot be read.
     static std::map<int, std::array<int, 2>> SetScore(const std::filesystem::path& assets);
 };
