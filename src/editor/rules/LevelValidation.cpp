@@ -95,7 +95,7 @@ private:
     // Play would stop at a random colour with no colours to choose from, or at a fusion bubble with only one.
     void CheckDrawnColors() {
         if (conditionColors.empty() && AnyIn(level, DrawsColor)) {
-            Fail("색상지정오류", "랜덤 컬러 버블과 변신버블이 있지만, 설정에는 컬러가 없다.");
+            Fail("색상지정오류", "랜덤 컬러 버블이나 변신버블이 있지만, 설정에는 컬러가 없다.");
         }
         const auto isFusion = [](const Bubble& b) { return TypeOf(b) == BubbleType::Fusion; };
         if (conditionColors.size() < 2 && AnyIn(level, isFusion)) {

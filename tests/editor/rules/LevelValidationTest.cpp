@@ -111,17 +111,17 @@ TEST(LevelValidation, RefusesEachFaultWithItsAlert) {
          {Alert("Spinner", "스피너 레벨인데 (5,6)에 스피너가 없다.")}},
         {Level({At(0, 0, 99)}, {}),
          EditClearType::AllBurst,
-         {Alert("색상지정오류", "랜덤 컬러 버블과 변신버블이 있지만, 설정에는 컬러가 없다.")}},
+         {Alert("색상지정오류", "랜덤 컬러 버블이나 변신버블이 있지만, 설정에는 컬러가 없다.")}},
         {[] {
              Data::Level level = Level({At(0, 0, 0, Lego)}, {});
              level.covers = {At(0, 0, 99, Honey)};
              return level;
          }(),
          EditClearType::AllBurst,
-         {Alert("색상지정오류", "랜덤 컬러 버블과 변신버블이 있지만, 설정에는 컬러가 없다.")}},
+         {Alert("색상지정오류", "랜덤 컬러 버블이나 변신버블이 있지만, 설정에는 컬러가 없다.")}},
         {Level({At(0, 0, 3, Morph)}, {}),
          EditClearType::AllBurst,
-         {Alert("색상지정오류", "랜덤 컬러 버블과 변신버블이 있지만, 설정에는 컬러가 없다.")}},
+         {Alert("색상지정오류", "랜덤 컬러 버블이나 변신버블이 있지만, 설정에는 컬러가 없다.")}},
         {Level({At(0, 0, 0, Fusion)}, {0}),
          EditClearType::AllBurst,
          {Alert("색상지정오류", "퓨전버블은 설정에 컬러가 2개 이상 필요한데, 1개로 되어있다.")}},
