@@ -80,11 +80,14 @@ TEST(Generators, StacksFourToSixPatternsRowBelowRowOnTheirOwnParity) {
 }
 
 TEST(Generators, StartsNoPatternBelowRow40) {
-    std::vector<std::pair<int, int>> tall;
-    for (int y = 0; y < 30; ++y) tall.emplace_back(0, y);
-    for (std::uint64_t seed = 0; seed < 10; ++seed) {
-        engine::RandomStream random(seed);
-        EXPECT_EQ(GetPatternLevel({Pattern(tall)}, random).bubbles.size(), 60u);
+    // A column of 20 rows from row 0 starts again at rows 20 and 40; one of 30 only at row 30.
+    for (const int height : {20, 30}) {
+        std::vector<std::pair<int, int>> column;
+        for (int y = 0; y < height; ++y) column.emplace_back(0, y);
+        for (std::uint64_t seed = 0; seed < 10; ++seed) {
+            engine::RandomStream random(seed);
+            EXPECT_EQ(GetPatternLevel({Pattern(column)}, random).bubbles.size(), 60u) << height;
+        }
     }
 }
 
