@@ -4,6 +4,16 @@
 
 // A popup around a level. Its answer decides how the attempt goes on, so it gives exactly one.
 class LevelPopup : public StandardPopup {
+public:
+    // For the opener: the answer, or the decline when the popup was closed without one of its kind (by a close
+    // under another name, say), so that the attempt still goes on.
+    template <class T>
+    static T AnswerOr(const Value& answer, T decline) {
+        if (const std::optional<T> given = answer.Try<T>()) return *given;
+        Log::Warning("A level popup closed with '" + answer.ToText() + "', which is taken as a decline");
+        return decline;
+    }
+
 protected:
     // The answer of the close button and the back key.
     virtual Value Declined() const { return {}; }
