@@ -121,6 +121,23 @@ TEST(Item, TheRocketGrantedForARetryIsNotTakenFromTheWallet) {
     EXPECT_EQ(Wallet::GetItemCount("rocket"), 2);
 }
 
+TEST(Item, AGrantedRocketThatMakesWayPaysForNoLaterOne) {
+    Puzzle game({.board = Board("P . . . . G G")});
+    Stock("rocket", 2);
+    Stock("bomb", 1);
+    game.Screen().StelvarEnd(false, -1);
+    game.Screen().RePlay(true);
+    game.WaitForTurn();
+    TapItem(game, "bomb");
+    ASSERT_EQ(game.Queue(), "bomb");
+    game.Shoot(90);
+
+    TapItem(game, "rocket");
+    game.Shoot(90);
+    EXPECT_EQ(Wallet::GetItemCount("bomb"), 0);
+    EXPECT_EQ(Wallet::GetItemCount("rocket"), 1);
+}
+
 TEST(Queue, SwapsAtATapAndMovesUpAfterAShot) {
     Puzzle game({.board = Board("R G"), .queue = "R G"});
     game.Tap("btnSwap");

@@ -40,6 +40,8 @@ void PuzzleCtrl::CreateItemShooter(const Data::Bubble& initShooter, bool isActiv
     SetAimDisable();
 
     if (itemShooter) {
+        // A free rocket that makes way for another item is gone, and does not pay for a later one.
+        if (TypeFromCode(initShooter.t) != BubbleType::Rocket) hasGrantedRocket = false;
         itemShooter->SetData(initShooter, BubbleState::Stay);
     } else {
         itemShooter = TakeQueueBubble(initShooter, *currentPosition);
@@ -73,6 +75,7 @@ void PuzzleCtrl::ItemCancel() {
 
 void PuzzleCtrl::RestoreQueue() {
     GiveBack(std::exchange(itemShooter, nullptr));
+    hasGrantedRocket = false;
     isQueueHeld = false;
     btnCancel->SetActive(false);
     itemForm->SetActive(true);
