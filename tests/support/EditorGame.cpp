@@ -10,7 +10,7 @@
 namespace fs = std::filesystem;
 
 AssetsCopy::AssetsCopy(const std::vector<std::string>& levelTexts, bool keepShipped) {
-    fs::copy(BuildInfo::kAssetsDir, folder.Path(), fs::copy_options::recursive);
+    fs::copy(BuildInfo::kAssetsDir, Path(), fs::copy_options::recursive);
     if (!keepShipped) {
         fs::remove_all(LevelFolder());
         fs::create_directories(LevelFolder());
@@ -23,7 +23,7 @@ AssetsCopy::AssetsCopy(const std::vector<std::string>& levelTexts, bool keepShip
 }
 
 fs::path AssetsCopy::LevelFolder(const std::string& set) const {
-    return folder / "Data/text" / set / "split";
+    return Path() / "Data/text" / set / "split";
 }
 
 fs::path AssetsCopy::LevelFile(int number, const std::string& set) const {
@@ -31,7 +31,7 @@ fs::path AssetsCopy::LevelFile(int number, const std::string& set) const {
 }
 
 EditorGame::EditorGame(const std::vector<std::string>& levelTexts, bool keepShipped)
-    : AssetsCopy(levelTexts, keepShipped), Puzzle(Untouched{}, {.assetsDir = folder.Path(), .editor = true}) {
+    : AssetsCopy(levelTexts, keepShipped), Puzzle(Untouched{}, {.assetsDir = Path(), .editor = true}) {
     if (!WaitUntil([] { return EditSceneHandler::Current() != nullptr; })) throw std::runtime_error("No editor");
     Step(2);
 }

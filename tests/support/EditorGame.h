@@ -19,6 +19,8 @@ struct AssetsCopy {
 
     std::filesystem::path LevelFile(int number, const std::string& set = "tamskA") const;
     std::filesystem::path LevelFolder(const std::string& set = "tamskA") const;
+    // The copy, in a folder of its own, since the report goes beside it.
+    std::filesystem::path Path() const { return folder / "Assets"; }
 
     TempDir folder;
 };

@@ -7,25 +7,11 @@
 #include <vector>
 
 #include "board/bubble/BubbleColor.h"
+#include "editor/rules/EditClearType.h"
+#include "editor/rules/GeneratorPackageName.h"
 #include "engine/Vocabulary.h"
 
-enum class EditClearType { AllBurst = 0, CollectRubberDuck = 1, Spinner = 2 };
-
 enum class BOARD_SHAPE { CUSTOM, HEXAGON, TRIANGLE, STAR, CIRCLE, DIAMOND, PARALLELOGRAM, RECTANGLE, MAX_COUNT };
-
-enum class GENERATOR_PACKAGE_NAME {
-    ALL,
-    HEXA,
-    QUAD,
-    TRI,
-    VER,
-    HEXA_QUAD,
-    HEXA_TRI,
-    HEXA_VER,
-    QUAD_TRI,
-    QUAD_VER,
-    TRI_VER,
-};
 
 class EditLevelConditions : public Component {
 public:

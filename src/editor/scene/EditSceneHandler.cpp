@@ -44,6 +44,7 @@ EditSceneHandler* EditSceneHandler::Current() {
 
 void EditSceneHandler::OnWake() {
     dataSetNames.assign(DataSetLoader::dataSetNames.size() + 1, {});
+    generator.emplace(device::Device::Get().launch.assetsDir);
 }
 
 LevelFolder EditSceneHandler::Folder() const {

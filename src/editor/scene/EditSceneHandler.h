@@ -11,6 +11,7 @@
 
 #include "data/levels/Package.h"
 #include "editor/files/LevelFolder.h"
+#include "editor/rules/LevelGenerator.h"
 #include "ui/scene/SceneHandler.h"
 
 class BubbleHandler;
@@ -38,13 +39,12 @@ public:
     // Where the brush's bubble shows, in the scene root's space, and its size.
     Vec3 previewPlace{0};
     float previewScale = 1;
-    // Generated levels by package key, in the keys' order; filled on the first draw.
-    std::vector<std::pair<std::string, std::vector<Data::LevelPtr>>> generatorLevel;
+    // Makes and keeps the generated levels, for the life of the handler.
+    std::optional<LevelGenerator> generator;
     // Scanned by the star check: the current package, else the first.
     Data::PackagePtr editPackage;
     // Last read from a file or made by a generator; null when the last read found no file.
     Data::LevelPtr level;
-    static constexpr std::array<const char*, 4> patternNames{"hexa", "quad", "tri", "ver"};
     // "MASTER" and the data sets' names.
     std::vector<std::string> dataSetNames;
 

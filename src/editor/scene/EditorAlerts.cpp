@@ -16,4 +16,9 @@ void Confirm(const std::string& title, const std::string& message, const std::st
     });
 }
 
+void Show(const EditorAlert& alert, std::function<void()> onYes) {
+    if (alert.negative.empty()) return Tarnwell::Platform::SystemAlert(alert.title, alert.message, alert.positive);
+    Confirm(alert.title, alert.message, alert.positive, alert.negative, std::move(onYes));
+}
+
 }  // namespace EditorAlerts
