@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/bubble/BubbleHandler.h"
+#include "core/pool/TWPool.h"
 #include "support/EditorGame.h"
 
 namespace {
@@ -182,4 +183,12 @@ TEST(EditorBoard, RestsWhileAnAlertShows) {
     EXPECT_EQ(game.Layer(), "0,0:0/0");
     game.Paint({3, 0});
     EXPECT_EQ(game.Layer(), "0,0:0/0 3,0:0/0");
+}
+
+TEST(EditorBoard, ShowsOnlyTheLastRecordOfACellListedTwice) {
+    EditorGame game({R"({"bubbles":[{"x":0,"y":0,"c":0,"t":0},{"x":0,"y":0,"c":1,"t":0}]})"}, false);
+    EXPECT_EQ(game.Layer(), "0,0:0/1");
+    game.Step(2);
+    // The board's bubble and the brush's are all that is out of the pool.
+    EXPECT_EQ(TWPool::GetUsingItems("Bubble").size(), 2);
 }
