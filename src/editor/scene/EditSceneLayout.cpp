@@ -12,6 +12,7 @@
 #include "editor/panel/PanelKit.h"
 #include "editor/scene/EditSceneHandler.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRect.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/MemberRoots.h"
 
@@ -32,6 +33,7 @@ constexpr float kPreviewSide = 48;
 // In front of the board's three layers.
 constexpr float kPreviewZ = -10;
 constexpr float kFadedGhost = 0.5f;
+constexpr Color kFusionGrey{0.55f, 0.55f, 0.55f, 1};
 constexpr Color kBoardBack = Color::Hex(0x141824);
 
 int PaletteRows() {
@@ -55,7 +57,7 @@ std::string_view PictureOf(const EditSceneHandler::PaletteEntry& entry) {
     const int c = entry.c.value_or(0);
     switch (TypeFromCode(entry.t)) {
         case Normal: return BubblePictures::Colored(c);
-        case Fusion: return "bbl_fusion_purple";
+        case Fusion: return BubblePictures::Colored(static_cast<int>(BubbleColor::Red));
         case GhostEnable:
         case GhostDisable: return BubblePictures::Ghost(ColorCode::kAny);
         case Wood: return BubblePictures::Wood(c);
@@ -63,6 +65,16 @@ std::string_view PictureOf(const EditSceneHandler::PaletteEntry& entry) {
         case RubberDuck: return BubblePictures::Duck(ColorCode::kAny);
         default: return BubblePictures::OfType(TypeFromCode(entry.t));
     }
+}
+
+// As the board shows a fusion bubble of colours yet to be drawn: two halves, in grey.
+void AddFusionLook(Node& button) {
+    auto& base = button.Get<engine::CanvasImage>();
+    const Vec2 size = button.Get<engine::CanvasRect>().Size();
+    auto& half = PanelKit::Area(button, "half", {Align::Center, {0, 0}, size})
+                     .Add<engine::CanvasImage>(BubblePictures::SecondHalf(static_cast<int>(BubbleColor::Orange)));
+    half.catchesPointer = false;
+    for (engine::CanvasImage* part : {&base, &half}) part->SetTint(kFusionGrey);
 }
 
 void BuildBar(Node& canvas, EditSceneHandler& handler, float width) {
@@ -108,6 +120,7 @@ void BuildPalette(Node& canvas, EditSceneHandler& handler, float width) {
                                                [&handler, name = entry.name] { handler.OnClickPalette(name); });
         // As the board shows a ghost that cannot be hit.
         if (entry.t == TypeCode(BubbleType::GhostDisable)) button.Get<engine::CanvasImage>().SetAlpha(kFadedGhost);
+        if (entry.t == TypeCode(BubbleType::Fusion)) AddFusionLook(button);
     }
     PanelKit::PictureButton(palette, "OnClickRubberDuck", PictureOf({"", TypeCode(BubbleType::RubberDuck), {}}),
                             place(), [&handler] { handler.OnClickRubberDuck(); });
