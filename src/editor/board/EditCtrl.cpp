@@ -156,6 +156,8 @@ void EditCtrl::ShowRowsInView() {
 }
 
 void EditCtrl::Place(Layer layer, const Data::Bubble& record) {
+    // Files are checked when they are read; a generated level is kept to the board here.
+    if (!IsValidPoint(record.x, record.y)) return;
     // A file may list a cell twice; the later record wins, and the earlier view must not stay behind on the board.
     DeleteBubble({record.x, record.y}, layer);
     auto* view = TWPool::GetItem<BubbleHandler>(kBubbleTemplate, &Row(record.y));

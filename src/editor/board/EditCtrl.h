@@ -39,7 +39,7 @@ public:
     void Init();
     // Gives every view back and destroys the tiles, when the editor leaves.
     void Delete();
-    // Puts a level's three layers on the emptied board. Every record must lie on a valid cell.
+    // Puts a level's three layers on the emptied board, leaving out records of cells off the board.
     void LevelLoad(const Data::Level& level);
     void SetSpinnerBoard(bool isSpinner);
 

@@ -3,10 +3,8 @@
 // "PlayScene", which comes back here. Level numbers are 1-based file numbers; 0 means no level.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/levels/Package.h"
