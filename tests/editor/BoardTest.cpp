@@ -192,3 +192,23 @@ TEST(EditorBoard, ShowsOnlyTheLastRecordOfACellListedTwice) {
     // The board's bubble and the brush's are all that is out of the pool.
     EXPECT_EQ(TWPool::GetUsingItems("Bubble").size(), 2);
 }
+
+TEST(EditorBoard, DrawsOnlyTheRowsInViewAndShowsTheOthersWhenTheyComeIn) {
+    std::vector<std::string> rows(60, "");
+    rows[0] = "R";
+    rows[59] = "B";
+    EditorGame game({LevelText(rows, 1)}, false);
+    const auto shows = [&](Point cell) {
+        const BubbleHandler* view = game.EditBoard().At(Layer::Bubble, cell);
+        return view && view->Owner().IsActive() && view->sprite->Owner().IsActive();
+    };
+    EXPECT_TRUE(shows({0, 0}));
+    EXPECT_FALSE(shows({0, 59}));
+
+    game.HoldKey(Key::Down, true);
+    ASSERT_TRUE(game.WaitUntil([&] { return shows({0, 59}); }, 5));
+    game.HoldKey(Key::Down, false);
+    EXPECT_FALSE(shows({0, 0}));
+    EXPECT_EQ(game.EditBoard().At(Layer::Bubble, {0, 59})->sprite->PictureName(), "bbl_blue");
+    EXPECT_EQ(game.EditBoard().GetBubbles().size(), 2);
+}
