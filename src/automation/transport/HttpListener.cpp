@@ -1,0 +1,88 @@
+#include "automation/transport/HttpListener.h"
+
+#include <httplib.h>
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "engine/base/Error.h"
+
+namespace Qorx {
+namespace {
+
+// Threads that read requests; answering them is one at a time. A few silent clients do not stop the others.
+constexpr std::size_t kReaders = 4;
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+constexpr const char* kTextType = "text/plain; charset=utf-8";
+
+}  // namespace
+
+struct HttpListener::Impl {
+    httplib::Server server;
+    Handler handler;
+    Refusal refusal;
+    std::mutex oneAtATime;
+};
+
+HttpListener::HttpListener(Handler handler, Refusal refusal) : impl(std::make_unique<Impl>()) {
+    impl->handler = std::move(handler);
+    impl->refusal = std::move(refusal);
+    httplib::Server& server = impl->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kReaders); };
+    server.set_keep_alive_max_count(1);
+    server.set_read_timeout(kTimeoutSeconds, 0);
+    server.set_write_timeout(kTimeoutSeconds, 0);
+    server.set_payload_max_length(kMostBodyBytes);
+
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        Reply reply;
+        {
+            const std::lock_guard lock(impl->oneAtATime);
+            reply = impl->handler(request.target, request.body);
+        }
+        auto text = std::make_shared<std::string>(std::move(reply.text));
+        response.status = 200;
+        response.set_chunked_content_provider(
+            reply.isJson ? kJsonType : kTextType, [text](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < text->size()) {
+                    const std::size_t size = std::min(kSliceBytes, text->size() - offset);
+                    return sink.write(text->data() + offset, size);
+                }
+                sink.done();
+                return true;
+            });
+    };
+    const std::string everything = ".*";
+    server.Get(everything, answer);
+    server.Post(everything, answer);
+    server.Put(everything, answer);
+    server.Patch(everything, answer);
+    server.Delete(everything, answer);
+    server.Options(everything, answer);
+    server.set_error_handler([this](const httplib::Request&, httplib::Response& response) {
+        response.status = 200;
+        response.set_content(impl->refusal(), kJsonType);
+    });
+}
+
+HttpListener::~HttpListener() {
+    Stop();
+}
+
+void HttpListener::Bind(const std::string& host, int port) {
+    if (!impl->server.bind_to_port(host, port)) {
+        throw engine::Error(fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
+    }
+}
+
+void HttpListener::Run() {
+    impl->server.listen_after_bind();
+}
+
+void HttpListener::Stop() {
+    impl->server.stop();
+}
+
+}  // namespace Qorx
