@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -16,6 +18,8 @@ namespace {
 constexpr std::size_t kReaders = 4;
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 constexpr const char* kTextType = "text/plain; charset=utf-8";
+// How long stopping waits for replies that are being written; a client that reads slowly is not waited for.
+constexpr auto kMostDrainTime = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -24,7 +28,36 @@ struct HttpListener::Impl {
     Handler handler;
     Refusal refusal;
     std::mutex oneAtATime;
+    // Requests whose replies have not been written out yet. The library drops a chunked reply once it is stopped.
+    std::mutex flightLock;
+    std::condition_variable landed;
+    int inFlight = 0;
 };
+
+namespace {
+
+// Counts a request from the moment its handler begins until its reply has been written.
+class Flight {
+public:
+    explicit Flight(HttpListener::Impl& impl) : impl(impl) {
+        const std::lock_guard lock(impl.flightLock);
+        ++impl.inFlight;
+    }
+    ~Flight() {
+        {
+            const std::lock_guard lock(impl.flightLock);
+            --impl.inFlight;
+        }
+        impl.landed.notify_all();
+    }
+    Flight(const Flight&) = delete;
+    Flight& operator=(const Flight&) = delete;
+
+private:
+    HttpListener::Impl& impl;
+};
+
+}  // namespace
 
 HttpListener::HttpListener(Handler handler, Refusal refusal) : impl(std::make_unique<Impl>()) {
     impl->handler = std::move(handler);
@@ -37,6 +70,7 @@ HttpListener::HttpListener(Handler handler, Refusal refusal) : impl(std::make_un
     server.set_payload_max_length(kMostBodyBytes);
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        auto flight = std::make_shared<Flight>(*impl);
         Reply reply;
         {
             const std::lock_guard lock(impl->oneAtATime);
@@ -45,7 +79,7 @@ HttpListener::HttpListener(Handler handler, Refusal refusal) : impl(std::make_un
         auto text = std::make_shared<std::string>(std::move(reply.text));
         response.status = 200;
         response.set_chunked_content_provider(
-            reply.isJson ? kJsonType : kTextType, [text](std::size_t offset, httplib::DataSink& sink) {
+            reply.isJson ? kJsonType : kTextType, [text, flight](std::size_t offset, httplib::DataSink& sink) {
                 if (offset < text->size()) {
                     const std::size_t size = std::min(kSliceBytes, text->size() - offset);
                     return sink.write(text->data() + offset, size);
@@ -82,6 +116,10 @@ void HttpListener::Run() {
 }
 
 void HttpListener::Stop() {
+    {
+        std::unique_lock lock(impl->flightLock);
+        impl->landed.wait_for(lock, kMostDrainTime, [this] { return impl->inFlight == 0; });
+    }
     impl->server.stop();
 }
 

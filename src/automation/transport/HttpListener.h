@@ -36,8 +36,9 @@ public:
     // Ends Run() once the requests in progress have been answered.
     void Stop();
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl;
 };
 
