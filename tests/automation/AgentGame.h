@@ -7,9 +7,9 @@
 
 #include <future>
 
-#include "AgentClient.h"
 #include "automation/transport/Server.h"
 #include "engine/canvas/PointerListener.h"
+#include "support/AgentClient.h"
 #include "support/MapGame.h"
 
 using Json = nlohmann::ordered_json;

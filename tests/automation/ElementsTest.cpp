@@ -182,11 +182,15 @@ TEST_F(ElementsTest, ReadsAndChangesAnElement) {
     EXPECT_EQ(missing["status"], "0") << "a failed reflection is its answer";
     EXPECT_THAT(missing["value"].get<std::string>(), HasSubstr("Kit2dUIItem has no property Path"));
     EXPECT_EQ(reflect("field", "IsPressed")["value"], "Unsupported element request");
+    EXPECT_THAT(reflect("property", "SimulateClick")["value"].get<std::string>(), HasSubstr("no property"));
 
     int clicks = 0;
     button->OnClick.SubscribeStatic([&] { ++clicks; }, this);
-    Value("ClickElement", {{"elementId", item}, {"x", 1}, {"y", 2}});
+    EXPECT_THAT(reflect("method0", "SimulateClick")["value"].get<std::string>(), HasSubstr("gave nothing"));
     EXPECT_EQ(clicks, 1);
+
+    Value("ClickElement", {{"elementId", item}, {"x", 1}, {"y", 2}});
+    EXPECT_EQ(clicks, 2);
     button->OnClick.UnsubscribeStatic(this);
 
     box->Destroy();

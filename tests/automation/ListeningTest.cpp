@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AgentClient.h"
 #include "automation/transport/Server.h"
 #include "data/profile/Profile.h"
+#include "support/AgentClient.h"
 #include "support/Game.h"
 
 namespace {

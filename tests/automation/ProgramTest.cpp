@@ -10,8 +10,8 @@
 #include <set>
 #include <thread>
 
-#include "AgentClient.h"
 #include "engine/storage/Files.h"
+#include "support/AgentClient.h"
 #include "support/StandIns.h"
 #include "support/VirtualDisplay.h"
 

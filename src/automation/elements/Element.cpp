@@ -43,17 +43,22 @@ std::string FailureText(const std::exception& failure) {
     return fmt::format("{}: {}", engine::Demangle(typeid(failure).name()), failure.what());
 }
 
-std::string Reflect(const Target& element, const std::string& name) {
+// The class table is the whole of what the agent may reach: properties, and the methods that messages reach.
+std::string Reflect(const Target& element, const std::string& name, bool mayCall) {
     try {
         element.Owner();
-        if (element.isTransform) throw engine::Error("Transform has no property " + name);
-        const auto& properties = element.component->Class().properties;
-        const auto found = properties.find(name);
-        if (found == properties.end()) {
-            throw engine::Error(fmt::format("{} has no property {}", element.component->Class().fullName, name));
+        if (element.isTransform) throw engine::Error("engine.Transform has no property " + name);
+        Component& component = *element.component;
+        const ClassTable& table = component.Class();
+        Value value;
+        if (const auto property = table.properties.find(name); property != table.properties.end()) {
+            value = property->second(component);
+        } else if (mayCall && table.methods.contains(name)) {
+            value = component.Receive(name).value;
+        } else {
+            throw engine::Error(fmt::format("{} has no {} {}", table.fullName, mayCall ? "method" : "property", name));
         }
-        const Value value = found->second(*element.component);
-        if (value.IsNothing()) throw engine::Error(fmt::format("The value of {} is null", name));
+        if (value.IsNothing()) throw engine::Error(fmt::format("{}.{} gave nothing", table.fullName, name));
         return value.ToText();
     } catch (const std::exception& failure) {
         return FailureText(failure);
@@ -108,11 +113,11 @@ bool Element::GetSelected(const Target& element) {
 }
 
 std::string Element::ReflectProperty(const Target& element, const std::string& name) {
-    return Reflect(element, name);
+    return Reflect(element, name, false);
 }
 
 std::string Element::ReflectMethod0(const Target& element, const std::string& name) {
-    return Reflect(element, name);
+    return Reflect(element, name, true);
 }
 
 void Element::ForEachElement(const std::function<bool(const Target&)>& visit) {

@@ -36,7 +36,8 @@ public:
 
     // A property of the class table of the element's component. Never throws: a failure gives its own text.
     static std::string ReflectProperty(const Target& element, const std::string& name);
-    // A getter of that table, called without arguments; the same rules.
+    // A getter or a message method of that table, called without arguments; the same rules. A method that returns
+    // nothing gives the text of that failure, after it has run.
     static std::string ReflectMethod0(const Target& element, const std::string& name);
 
     // Every loaded node, active or not, in creation order, with its transform first and then its components.

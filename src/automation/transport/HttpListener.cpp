@@ -4,10 +4,12 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/Error.h"
 
@@ -32,6 +34,10 @@ struct HttpListener::Impl {
     std::mutex flightLock;
     std::condition_variable landed;
     int inFlight = 0;
+    // The library ignores a stop that comes before it has begun to listen, so the two sides tell each other.
+    std::atomic<bool> isStopRequested = false;
+    std::atomic<bool> hasRunBegun = false;
+    std::atomic<bool> hasRunEnded = false;
 };
 
 namespace {
@@ -112,13 +118,19 @@ void HttpListener::Bind(const std::string& host, int port) {
 }
 
 void HttpListener::Run() {
-    impl->server.listen_after_bind();
+    impl->hasRunBegun = true;
+    if (!impl->isStopRequested) impl->server.listen_after_bind();
+    impl->hasRunEnded = true;
 }
 
 void HttpListener::Stop() {
     {
         std::unique_lock lock(impl->flightLock);
         impl->landed.wait_for(lock, kMostDrainTime, [this] { return impl->inFlight == 0; });
+    }
+    impl->isStopRequested = true;
+    if (impl->hasRunBegun) {
+        while (!impl->server.is_running() && !impl->hasRunEnded) std::this_thread::yield();
     }
     impl->server.stop();
 }

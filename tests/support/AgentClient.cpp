@@ -1,4 +1,4 @@
-#include "AgentClient.h"
+#include "support/AgentClient.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
