@@ -138,7 +138,10 @@ TEST_F(AgentTest, ALongClickHoldsTheQueueUntilItsRelease) {
     });
     ASSERT_TRUE(game.WaitUntil([&] { return Agent().PendingJobs() == 1; }, 5));
     auto behind = std::async(std::launch::async, [&] { return client.Action("ClosePopup"); });
+    auto alive = std::async(std::launch::async, [&] { return client.IsAlive(); });
     game.Step(10);
+    EXPECT_EQ(alive.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+        << "requests are answered one at a time";
     ASSERT_THAT(log.events, testing::SizeIs(1));
     EXPECT_EQ(log.events[0].kind, engine::PointerEvent::Kind::Down);
     EXPECT_EQ(log.events[0].position, Vec2(10, 36)) << "the driver counts y from the top";
@@ -149,6 +152,7 @@ TEST_F(AgentTest, ALongClickHoldsTheQueueUntilItsRelease) {
     ASSERT_THAT(log.events, testing::SizeIs(2));
     EXPECT_EQ(log.events[1].kind, engine::PointerEvent::Kind::Up);
     EXPECT_EQ(WhileStepping([&] { return behind.get(); })["status"], "0");
+    EXPECT_TRUE(WhileStepping([&] { return alive.get(); }));
 
     for (const auto& [action, kind] : {std::pair{"TouchDownElement", engine::PointerEvent::Kind::Down},
                                        {"TouchMoveElement", engine::PointerEvent::Kind::Navigate},
