@@ -1,0 +1,85 @@
+#include "LevelTuning.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+constexpr int kFewestMoves = 5;
+constexpr int kScoreStep = 10;
+
+// The value at that share of the sorted values.
+int Quantile(std::vector<int> values, float share) {
+    std::ranges::sort(values);
+    const auto index =
+        static_cast<std::size_t>(std::clamp(static_cast<int>(std::ceil(share * static_cast<float>(values.size()))) - 1,
+                                            0, static_cast<int>(values.size()) - 1));
+    return values[index];
+}
+
+int RoundDown(int score) {
+    return std::max(kScoreStep, score / kScoreStep * kScoreStep);
+}
+
+}  // namespace
+
+float LevelTuning::TargetRate(const LevelId& level) {
+    constexpr float kFirstTen = 0.98f;
+    constexpr float kToFifty = 0.85f;
+    // Five levels from easy to hard, and again.
+    constexpr std::array kTooth{0.85f, 0.75f, 0.65f, 0.55f, 0.48f};
+    if (level.number <= 10) return kFirstTen;
+    if (level.number <= 50) return kToFifty;
+    return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
+}
+
+std::filesystem::path LevelTuning::FileOf(const LevelId& level) const {
+    return assets / "Data/text" / level.dataSet / "split" / fmt::format("{}.txt", level.number);
+}
+
+void LevelTuning::Replace(const LevelId& level, const std::string& key, const std::string& value) {
+    const std::filesystem::path file = FileOf(level);
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    const std::string before = text.str();
+    const std::regex pattern("(\"" + key + "\":)(\\[[^\\]]*\\]|-?[0-9]+)");
+    std::smatch found;
+    if (!std::regex_search(before, found, pattern)) throw std::runtime_error(file.string() + " has no " + key);
+    if (found[2].str() == value) return;
+    const std::string after = found.prefix().str() + found[1].str() + value + found.suffix().str();
+    std::ofstream(file, std::ios::binary) << after;
+    changes.push_back(fmt::format("{:>10} {}: {} -> {}", level.Name(), key, found[2].str(), value));
+}
+
+void LevelTuning::SetMoves(const LevelStats& level) {
+    std::vector<int> used;
+    for (const int moves : level.movesUsed) used.push_back(moves < 0 ? std::numeric_limits<int>::max() : moves);
+    if (used.empty()) return;
+    int budget = Quantile(used, TargetRate(level.level));
+    // Not even the spare moves reach the target: the board itself must change.
+    if (budget == std::numeric_limits<int>::max()) budget = level.moveBudget;
+    Replace(level.level, "moveCount", std::to_string(std::max(budget, kFewestMoves)));
+}
+
+void LevelTuning::SetStars(const LevelStats& level) {
+    constexpr float kOneStar = 0.03f;
+    constexpr float kOneStarSlack = 0.9f;
+    constexpr float kTwoStars = 0.40f;
+    constexpr float kThreeStars = 0.75f;
+    if (level.scores.empty()) return;
+    const int one = RoundDown(static_cast<int>(static_cast<float>(Quantile(level.scores, kOneStar)) * kOneStarSlack));
+    const int two = std::max(RoundDown(Quantile(level.scores, kTwoStars)), one + kScoreStep);
+    const int three = std::max(RoundDown(Quantile(level.scores, kThreeStars)) + kScoreStep, two + kScoreStep);
+    Replace(level.level, "starScore", fmt::format("[{},{},{}]", one, two, three));
+}
+
+void LevelTuning::Print() const {
+    fmt::print("{} changes to the level files:\n", changes.size());
+    for (const std::string& change : changes) fmt::print("{}\n", change);
+}
