@@ -1,0 +1,46 @@
+// How much faster than real time the game plays headless on one core: the level bot plays whole levels, from the
+// board's opening scroll to the clear popup or the last move, and the game time of its plays is set against the time
+// that they took. Budget: at least 200 times real time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bot/Bot.h"
+
+namespace {
+
+constexpr double kLeastSpeedUp = 200;
+// One level from each stretch of the game, new bubbles and tall boards included.
+constexpr std::array kLevels{1, 14, 40, 75, 110, 150, 190, 230, 270, 290};
+
+void WholeLevels(benchmark::State& state) {
+    using Stopwatch = std::chrono::steady_clock;
+    static Puzzle& game = *new Puzzle;
+    static Bot& bot = *new Bot(game);
+    int frames = 0;
+    const auto step = game.runFrame;
+    game.runFrame = [&frames, step] {
+        ++frames;
+        step();
+    };
+
+    std::chrono::duration<double> played{};
+    int clears = 0;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        for (const int level : kLevels) clears += bot.Play(level, seed++).isCleared ? 1 : 0;
+        played += Stopwatch::now() - start;
+    }
+    game.runFrame = step;
+
+    const double gameSeconds = frames * static_cast<double>(Game::kStep);
+    const double speedUp = gameSeconds / played.count();
+    state.counters["game_s"] = gameSeconds;
+    state.counters["times_real_time"] = speedUp;
+    state.counters["clears"] = clears;
+    if (speedUp < kLeastSpeedUp) state.SkipWithError("headless play is under 200 times real time");
+}
+BENCHMARK(WholeLevels)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
