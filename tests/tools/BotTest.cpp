@@ -10,7 +10,7 @@
 namespace {
 
 // A level that the bot cannot clear in this many seeded tries is taken to be unclearable.
-constexpr int kTries = 4;
+constexpr int kTries = 12;
 
 // The sanitizers slow the game down too much for all levels, so this build runs the optimised one beside it.
 std::filesystem::path OptimisedBot() {

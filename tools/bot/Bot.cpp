@@ -68,10 +68,13 @@ Bot::Result Bot::Play(int number, std::uint64_t seed, int extraMoves) {
     result.moveBudget = budget + extraMoves;
     isDuckGoal = ctrl.currentLevel->rubberDuckCount > 0;
 
+    int fewestLeft = ctrl.remainCount;
     while (!game.IsDecided() && FailureCount() == failures) {
         if (ctrl.moveCount > result.moveBudget + kSpareShots) break;
         TakeShot();
         game.WaitForTurn();
+        // The clear bonus spends what is left.
+        if (!game.IsDecided()) fewestLeft = std::min(fewestLeft, ctrl.remainCount);
     }
     result.shots = ctrl.moveCount;
     if (ctrl.State() == GAMESTATE::FINAL) {
@@ -79,6 +82,8 @@ Bot::Result Bot::Play(int number, std::uint64_t seed, int extraMoves) {
         result.isCleared = !result.isStuck;
         result.stars = ctrl.scoreInfo->star;
         result.movesLeft = ctrl.RemainCount();
+        result.movesNeeded =
+            result.moveBudget - std::clamp(std::min(fewestLeft, result.movesLeft), 0, result.moveBudget);
     }
     result.score = ctrl.scoreInfo->score;
     result.isStuck = result.isStuck || FailureCount() != failures || !game.IsDecided();

@@ -187,6 +187,7 @@ void LevelRun::Work(Shared& shared, int worker) {
                 outcome.isCleared = result.isCleared;
                 outcome.movesLeft = result.movesLeft;
                 outcome.moveBudget = result.moveBudget;
+                outcome.movesNeeded = result.movesNeeded;
                 outcome.stars = result.stars;
                 outcome.score = result.score;
                 outcome.shots = result.shots;

@@ -29,6 +29,7 @@ struct PlayOutcome {
     bool isCleared = false;
     int movesLeft = 0;
     int moveBudget = 0;
+    int movesNeeded = 0;
     int stars = 0;
     int score = 0;
     int shots = 0;

@@ -17,7 +17,7 @@ void LevelStats::Add(const PlayOutcome& outcome) {
     ++stars[static_cast<std::size_t>(std::clamp(outcome.stars, 0, 3))];
     movesLeft.push_back(outcome.movesLeft);
     scores.push_back(outcome.score);
-    movesUsed.push_back(outcome.moveBudget - outcome.movesLeft);
+    movesUsed.push_back(outcome.movesNeeded);
 }
 
 float LevelStats::MeanMovesLeft() const {

@@ -15,7 +15,7 @@ struct LevelStats {
     std::array<int, 4> stars{};  // Clears by stars earned.
     std::vector<int> movesLeft;  // Of each clear.
     std::vector<int> scores;     // Of each clear.
-    // Of each play: the moves that a clear took, or none for a fail.
+    // Of each play: the moves that a clear needed, or -1 for a fail.
     std::vector<int> movesUsed;
     int moveBudget = 0;
     float seconds = 0;

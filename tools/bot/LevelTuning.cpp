@@ -6,12 +6,12 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
 namespace {
 
-constexpr int kFewestMoves = 5;
 constexpr int kScoreStep = 10;
 
 // The value at that share of the sorted values.
@@ -29,12 +29,31 @@ int RoundDown(int score) {
 
 }  // namespace
 
+int LevelTuning::SpareMoves(const LevelId& level) {
+    // tamskA's budgets are the gentler ones.
+    constexpr int kGentle = 5;
+    constexpr int kFirstTen = 3;
+    constexpr int kToFifty = 1;
+    if (level.dataSet != "MASTER") return kGentle;
+    if (level.number <= 10) return kFirstTen;
+    return level.number <= 50 ? kToFifty : 0;
+}
+
+int LevelTuning::FewestMoves(const LevelId& level) {
+    // A newcomer misses more often than the bot.
+    constexpr int kFirstTen = 12;
+    constexpr int kToFifty = 8;
+    constexpr int kLater = 5;
+    if (level.number <= 10) return kFirstTen;
+    return level.number <= 50 ? kToFifty : kLater;
+}
+
 float LevelTuning::TargetRate(const LevelId& level) {
     constexpr float kFirstTen = 0.98f;
     constexpr float kToFifty = 0.85f;
     // Five levels from easy to hard, and again.
     constexpr std::array kTooth{0.85f, 0.75f, 0.65f, 0.55f, 0.48f};
-    if (level.number <= 10) return kFirstTen;
+    if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
     if (level.number <= 50) return kToFifty;
     return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
 }
@@ -64,7 +83,8 @@ void LevelTuning::SetMoves(const LevelStats& level) {
     int budget = Quantile(used, TargetRate(level.level));
     // Not even the spare moves reach the target: the board itself must change.
     if (budget == std::numeric_limits<int>::max()) budget = level.moveBudget;
-    Replace(level.level, "moveCount", std::to_string(std::max(budget, kFewestMoves)));
+    Replace(level.level, "moveCount",
+            std::to_string(std::max(budget + SpareMoves(level.level), FewestMoves(level.level))));
 }
 
 void LevelTuning::SetStars(const LevelStats& level) {

@@ -14,6 +14,9 @@ public:
 
     // The clear rate that the budget aims at: the first levels nearly always, then a saw-tooth.
     static float TargetRate(const LevelId& level);
+    // Moves on top of the budget that reaches the target on the tuning seeds, so that other seeds reach it too.
+    static int SpareMoves(const LevelId& level);
+    static int FewestMoves(const LevelId& level);
     // The fewest moves with which the target share of the plays cleared; the plays ran with spare moves.
     void SetMoves(const LevelStats& level);
     // A star for nearly every clear, and three for about the best quarter; the plays ran at the final budget.
