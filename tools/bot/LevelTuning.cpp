@@ -52,7 +52,7 @@ float LevelTuning::TargetRate(const LevelId& level) {
     constexpr float kFirstTen = 0.98f;
     constexpr float kToFifty = 0.85f;
     // Five levels from easy to hard, and again.
-    constexpr std::array kTooth{0.85f, 0.75f, 0.65f, 0.55f, 0.48f};
+    constexpr std::array kTooth{0.86f, 0.78f, 0.70f, 0.62f, 0.55f};
     if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
     if (level.number <= 50) return kToFifty;
     return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
@@ -85,6 +85,23 @@ void LevelTuning::SetMoves(const LevelStats& level) {
     if (budget == std::numeric_limits<int>::max()) budget = level.moveBudget;
     Replace(level.level, "moveCount",
             std::to_string(std::max(budget + SpareMoves(level.level), FewestMoves(level.level))));
+}
+
+void LevelTuning::AdjustMoves(const LevelStats& level) {
+    // The share of clears that one move more or less is taken to make.
+    constexpr float kPerMove = 0.12f;
+    constexpr float kShortfall = 0.03f;
+    constexpr float kExcess = 0.15f;
+    if (level.plays == 0) return;
+    const float target = TargetRate(level.level);
+    const float rate = level.ClearRate();
+    int budget = level.moveBudget;
+    if (rate < target - kShortfall) {
+        budget += std::max(1, static_cast<int>(std::lround((target - rate) / kPerMove)));
+    } else if (rate > target + kExcess && budget > FewestMoves(level.level)) {
+        --budget;
+    }
+    Replace(level.level, "moveCount", std::to_string(budget));
 }
 
 void LevelTuning::SetStars(const LevelStats& level) {

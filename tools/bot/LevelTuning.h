@@ -19,6 +19,8 @@ public:
     static int FewestMoves(const LevelId& level);
     // The fewest moves with which the target share of the plays cleared; the plays ran with spare moves.
     void SetMoves(const LevelStats& level);
+    // Nudges the budget towards the target rate; the plays ran at the level's own budget.
+    void AdjustMoves(const LevelStats& level);
     // A star for nearly every clear, and three for about the best quarter; the plays ran at the final budget.
     void SetStars(const LevelStats& level);
     void Print() const;

@@ -30,6 +30,7 @@ struct Options {
     int check = 0;
     int extraMoves = 0;
     bool isTuningMoves = false;
+    bool isAdjustingMoves = false;
     bool isTuningStars = false;
     bool hasPictures = true;
 };
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     app.add_option("--check", options.check, "Clear each level once in at most this many tries, else fail");
     app.add_option("--extra-moves", options.extraMoves, "Moves given on top of each level's budget");
     app.add_flag("--tune-moves", options.isTuningMoves, "Write move budgets into the level files from this run");
+    app.add_flag("--adjust-moves", options.isAdjustingMoves,
+                 "Move each budget a step towards its target clear rate, from this run at the budgets themselves");
     app.add_flag("--tune-stars", options.isTuningStars, "Write star scores into the level files from this run");
     app.add_flag("!--no-pictures", options.hasPictures, "Leave out the curve and the contact sheets");
     CLI11_PARSE(app, argc, argv);
@@ -117,10 +120,11 @@ int main(int argc, char** argv) {
         ContactSheets(options.assets, report.Levels()).Write(options.out / "sheets");
         fmt::print("Pictures: {}\n", options.out.string());
     }
-    if (options.isTuningMoves || options.isTuningStars) {
+    if (options.isTuningMoves || options.isAdjustingMoves || options.isTuningStars) {
         LevelTuning tuning(options.assets);
         for (const LevelStats& level : report.Levels()) {
             if (options.isTuningMoves) tuning.SetMoves(level);
+            if (options.isAdjustingMoves) tuning.AdjustMoves(level);
             if (options.isTuningStars) tuning.SetStars(level);
         }
         tuning.Print();
