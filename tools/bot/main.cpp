@@ -59,7 +59,9 @@ int main(int argc, char** argv) {
     app.add_option("--plays", options.plays, "Plays of each level, on consecutive seeds")->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "The seed of the first play");
     app.add_option("--jobs", options.jobs, "Worker processes")->check(CLI::PositiveNumber);
-    app.add_option("--out", options.out, "The folder for the table, the curve and the contact sheets");
+    // The last one counts, so that a caller's default can be overridden.
+    app.add_option("--out", options.out, "The folder for the table, the curve and the contact sheets")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--check", options.check, "Clear each level once in at most this many tries, else fail");
     app.add_option("--extra-moves", options.extraMoves, "Moves given on top of each level's budget");
     app.add_flag("--tune-moves", options.isTuningMoves, "Write move budgets into the level files from this run");
