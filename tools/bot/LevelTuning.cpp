@@ -30,16 +30,16 @@ int RoundDown(int score) {
 }  // namespace
 
 int LevelTuning::SpareMoves(const LevelId& level) {
-    // tamskA's budgets are the gentler ones.
-    constexpr int kGentle = 5;
     constexpr int kFirstTen = 3;
     constexpr int kToFifty = 1;
-    if (level.dataSet != "MASTER") return kGentle;
-    if (level.number <= 10) return kFirstTen;
+    if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
     return level.number <= 50 ? kToFifty : 0;
 }
 
-int LevelTuning::FewestMoves(const LevelId& level) {
+int LevelTuning::FewestMoves(const LevelId& level) const {
+    // tamskA's budgets are gentler than MASTER's for the same board.
+    constexpr int kGentler = 4;
+    if (level.dataSet != "MASTER") return ReadMoves({"MASTER", level.number}) + kGentler;
     // A newcomer misses more often than the bot.
     constexpr int kFirstTen = 12;
     constexpr int kToFifty = 8;
@@ -60,6 +60,15 @@ float LevelTuning::TargetRate(const LevelId& level) {
 
 std::filesystem::path LevelTuning::FileOf(const LevelId& level) const {
     return assets / "Data/text" / level.dataSet / "split" / fmt::format("{}.txt", level.number);
+}
+
+int LevelTuning::ReadMoves(const LevelId& level) const {
+    std::stringstream text;
+    text << std::ifstream(FileOf(level)).rdbuf();
+    std::smatch found;
+    const std::string json = text.str();
+    if (!std::regex_search(json, found, std::regex("\"moveCount\":([0-9]+)"))) return 0;
+    return std::stoi(found[1].str());
 }
 
 void LevelTuning::Replace(const LevelId& level, const std::string& key, const std::string& value) {
@@ -98,10 +107,10 @@ void LevelTuning::AdjustMoves(const LevelStats& level) {
     int budget = level.moveBudget;
     if (rate < target - kShortfall) {
         budget += std::max(1, static_cast<int>(std::lround((target - rate) / kPerMove)));
-    } else if (rate > target + kExcess && budget > FewestMoves(level.level)) {
+    } else if (rate > target + kExcess) {
         --budget;
     }
-    Replace(level.level, "moveCount", std::to_string(budget));
+    Replace(level.level, "moveCount", std::to_string(std::max(budget, FewestMoves(level.level))));
 }
 
 void LevelTuning::SetStars(const LevelStats& level) {

@@ -16,7 +16,8 @@ public:
     static float TargetRate(const LevelId& level);
     // Moves on top of the budget that reaches the target on the tuning seeds, so that other seeds reach it too.
     static int SpareMoves(const LevelId& level);
-    static int FewestMoves(const LevelId& level);
+    // The budget's floor: more for the first levels, and above MASTER's for tamskA.
+    int FewestMoves(const LevelId& level) const;
     // The fewest moves with which the target share of the plays cleared; the plays ran with spare moves.
     void SetMoves(const LevelStats& level);
     // Nudges the budget towards the target rate; the plays ran at the level's own budget.
@@ -27,6 +28,8 @@ public:
 
 private:
     std::filesystem::path FileOf(const LevelId& level) const;
+    // The budget in the level file as it stands.
+    int ReadMoves(const LevelId& level) const;
     // Replaces the value of one key in the file's text.
     void Replace(const LevelId& level, const std::string& key, const std::string& value);
 
