@@ -175,7 +175,11 @@ void Puzzle::WaitForTurn() {
         readyFrames = IsReady() ? readyFrames + 1 : 0;
         if (readyFrames > 2 || IsDecided()) return;
         const bool isOpening = Ctrl().State() == GAMESTATE::PENDING && !Scene::IsPopupOpen("ReadyRibbonPopup");
-        (isOpening && Scene::IsPopupOpen()) || Scene::IsPopupOpen("TutorialPopup") ? Back() : Step();
+        if (answerPopup && Scene::IsPopupOpen() && !Scene::IsPopupOpen("ReadyRibbonPopup")) {
+            answerPopup();
+        } else {
+            (isOpening && Scene::IsPopupOpen()) || Scene::IsPopupOpen("TutorialPopup") ? Back() : Step();
+        }
     }
     FAIL() << "the turn never ended: " << ToString(Ctrl().State()) << ", shooter " << ToString(Ctrl().shooterState)
            << ", on\n"

@@ -6,6 +6,7 @@
 //   EXPECT_EQ(game.Board(), Board(". . . G"));
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ public:
 
     // Waits until the player may shoot again or the level is decided, and fails the test when that never comes.
     void WaitForTurn();
+    // When set, it answers any popup but the level's ribbon that stands in the way, and runs at least one frame. By
+    // default the back key closes the tutorials and what opens with the level.
+    std::function<void()> answerPopup;
     // The same, and then until the falls and flights are over too, so that the score is whole.
     void Settle();
     bool IsDecided() const { return Ctrl().State() == GAMESTATE::FINAL || Ctrl().State() == GAMESTATE::OVER; }

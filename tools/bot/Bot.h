@@ -1,0 +1,61 @@
+// Plays one level of the game as a player does, through the pointer: it reads what the screen shows (the board, the
+// shooter and the next bubble, the moves and the goal), weighs every landing cell that an aim reaches for this shot
+// only, may swap, and fires with a small aiming error drawn from its seed. It taps through the tutorials, takes no
+// bought booster and no continue.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ShotForecast.h"
+#include "engine/base/Random.h"
+#include "support/Puzzle.h"
+
+class Bot {
+public:
+    // Degrees to either side of the chosen aim, drawn evenly.
+    static constexpr float kAimError = 0.4f;
+
+    struct Result {
+        bool isCleared = false;
+        int movesLeft = 0;
+        int moveBudget = 0;
+        // The fewest moves with which this play would have gone the same way: the budget less the fewest moves that
+        // were ever left. Bubbles that grant moves make it smaller than the shots taken.
+        int movesNeeded = 0;
+        int stars = 0;
+        int score = 0;
+        int shots = 0;
+        bool isStuck = false;  // A turn or the clear never ended.
+    };
+
+    // The game stands on the play screen.
+    explicit Bot(Puzzle& game);
+
+    // Plays the level of that 1-based number in the loaded data set. The seed draws the bubbles and the aiming error.
+    // `extraMoves` lengthens the level's budget for this play.
+    Result Play(int number, std::uint64_t seed, int extraMoves = 0);
+
+private:
+    struct Choice {
+        float angle = 90;
+        bool isSwap = false;
+        float value = 0;
+    };
+
+    void Enter(int number);
+    void TakeShot();
+    Choice Choose();
+    // The best aim for the bubble in the shooter now.
+    std::optional<Choice> Best(const std::vector<Puzzle::Aim>& aims, const ShotForecast& board,
+                               ShotForecast::Shot shot) const;
+    float Value(const ShotForecast::Outcome& outcome, Point cell, int rows) const;
+    void AnswerPopup();
+    static ShotForecast::Shot ShotOf(const BubbleHandler* bubble);
+
+    Puzzle& game;
+    engine::RandomStream aimError;
+    bool isDuckGoal = false;
+    int ducksAtStart = 0;
+};

@@ -1,0 +1,131 @@
+#include "LevelTuning.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+constexpr int kScoreStep = 10;
+
+// The value at that share of the sorted values.
+int Quantile(std::vector<int> values, float share) {
+    std::ranges::sort(values);
+    const auto index =
+        static_cast<std::size_t>(std::clamp(static_cast<int>(std::ceil(share * static_cast<float>(values.size()))) - 1,
+                                            0, static_cast<int>(values.size()) - 1));
+    return values[index];
+}
+
+int RoundDown(int score) {
+    return std::max(kScoreStep, score / kScoreStep * kScoreStep);
+}
+
+}  // namespace
+
+int LevelTuning::SpareMoves(const LevelId& level) {
+    constexpr int kFirstTen = 3;
+    constexpr int kToFifty = 1;
+    if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
+    return level.number <= 50 ? kToFifty : 0;
+}
+
+int LevelTuning::FewestMoves(const LevelId& level) const {
+    // tamskA's budgets are gentler than MASTER's for the same board.
+    constexpr int kGentler = 4;
+    if (level.dataSet != "MASTER") return ReadMoves({"MASTER", level.number}) + kGentler;
+    // A newcomer misses more often than the bot.
+    constexpr int kFirstTen = 12;
+    constexpr int kToFifty = 8;
+    constexpr int kLater = 5;
+    if (level.number <= 10) return kFirstTen;
+    return level.number <= 50 ? kToFifty : kLater;
+}
+
+float LevelTuning::TargetRate(const LevelId& level) {
+    constexpr float kFirstTen = 0.98f;
+    constexpr float kToFifty = 0.85f;
+    // Five levels from easy to hard, and again.
+    constexpr std::array kTooth{0.86f, 0.78f, 0.70f, 0.62f, 0.55f};
+    if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
+    if (level.number <= 50) return kToFifty;
+    return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
+}
+
+std::filesystem::path LevelTuning::FileOf(const LevelId& level) const {
+    return assets / "Data/text" / level.dataSet / "split" / fmt::format("{}.txt", level.number);
+}
+
+int LevelTuning::ReadMoves(const LevelId& level) const {
+    std::stringstream text;
+    text << std::ifstream(FileOf(level)).rdbuf();
+    std::smatch found;
+    const std::string json = text.str();
+    if (!std::regex_search(json, found, std::regex("\"moveCount\":([0-9]+)"))) return 0;
+    return std::stoi(found[1].str());
+}
+
+void LevelTuning::Replace(const LevelId& level, const std::string& key, const std::string& value) {
+    const std::filesystem::path file = FileOf(level);
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    const std::string before = text.str();
+    const std::regex pattern("(\"" + key + "\":)(\\[[^\\]]*\\]|-?[0-9]+)");
+    std::smatch found;
+    if (!std::regex_search(before, found, pattern)) throw std::runtime_error(file.string() + " has no " + key);
+    if (found[2].str() == value) return;
+    const std::string after = found.prefix().str() + found[1].str() + value + found.suffix().str();
+    std::ofstream(file, std::ios::binary) << after;
+    changes.push_back(fmt::format("{:>10} {}: {} -> {}", level.Name(), key, found[2].str(), value));
+}
+
+void LevelTuning::SetMoves(const LevelStats& level) {
+    std::vector<int> used;
+    for (const int moves : level.movesUsed) used.push_back(moves < 0 ? std::numeric_limits<int>::max() : moves);
+    if (used.empty()) return;
+    int budget = Quantile(used, TargetRate(level.level));
+    // Not even the spare moves reach the target: the board itself must change.
+    if (budget == std::numeric_limits<int>::max()) budget = level.moveBudget;
+    Replace(level.level, "moveCount",
+            std::to_string(std::max(budget + SpareMoves(level.level), FewestMoves(level.level))));
+}
+
+void LevelTuning::AdjustMoves(const LevelStats& level) {
+    // The share of clears that one move more or less is taken to make.
+    constexpr float kPerMove = 0.12f;
+    constexpr float kShortfall = 0.03f;
+    constexpr float kExcess = 0.15f;
+    if (level.plays == 0) return;
+    const float target = TargetRate(level.level);
+    const float rate = level.ClearRate();
+    int budget = level.moveBudget;
+    if (rate < target - kShortfall) {
+        budget += std::max(1, static_cast<int>(std::lround((target - rate) / kPerMove)));
+    } else if (rate > target + kExcess) {
+        --budget;
+    }
+    Replace(level.level, "moveCount", std::to_string(std::max(budget, FewestMoves(level.level))));
+}
+
+void LevelTuning::SetStars(const LevelStats& level) {
+    constexpr float kOneStar = 0.03f;
+    constexpr float kOneStarSlack = 0.9f;
+    constexpr float kTwoStars = 0.40f;
+    constexpr float kThreeStars = 0.75f;
+    if (level.scores.empty()) return;
+    const int one = RoundDown(static_cast<int>(static_cast<float>(Quantile(level.scores, kOneStar)) * kOneStarSlack));
+    const int two = std::max(RoundDown(Quantile(level.scores, kTwoStars)), one + kScoreStep);
+    const int three = std::max(RoundDown(Quantile(level.scores, kThreeStars)) + kScoreStep, two + kScoreStep);
+    Replace(level.level, "starScore", fmt::format("[{},{},{}]", one, two, three));
+}
+
+void LevelTuning::Print() const {
+    fmt::print("{} changes to the level files:\n", changes.size());
+    for (const std::string& change : changes) fmt::print("{}\n", change);
+}
