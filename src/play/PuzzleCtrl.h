@@ -158,7 +158,6 @@ public:
     void GameStart() { SetState(GAMESTATE::PLAY); }
     // Null until the turn loop has started.
     GamePump* Pump() const { return pump; }
-    void SetPump(GamePump* value) { pump = value; }
     ShooterState GetShooterState() const { return shooterState; }
     // Does nothing while a bonus sequence holds the shooter or a shot is on its way.
     void ExternalSetShooterState(ShooterState value);

@@ -73,28 +73,24 @@ Routine BubbleHandler::CoChangePlusMinusBubble(float offsetTime) {
 }
 
 Routine BubbleHandler::CoChangeSpikeBubble(float offsetTime) {
-    using enum BubbleType;
-    const Lease lease(*this);
-    co_await Seconds(offsetTime);
-    if (!lease) co_return;
-
-    if (BubbleTypes::IsAnyOf(Type(), SpikeEnable, SpikeDisable))
-        SetType(Type() == SpikeEnable ? SpikeDisable : SpikeEnable);
-    PlayAnimator(Type() == SpikeEnable ? "awake" : "sleep");
-    co_await Seconds(kTransitionTime);
-    if (lease) PlayAnimator(Type() == SpikeEnable ? "awakeIdle" : "sleepIdle");
+    return CoFlip(offsetTime,
+                  {BubbleType::SpikeEnable, BubbleType::SpikeDisable, "awake", "sleep", "awakeIdle", "sleepIdle"});
 }
 
 Routine BubbleHandler::CoChangeFrogBubble(float offsetTime) {
-    using enum BubbleType;
+    return CoFlip(offsetTime, {BubbleType::FrogOpen, BubbleType::FrogClose, "open", "close", "idleOpen", "idleClose"});
+}
+
+Routine BubbleHandler::CoFlip(float offsetTime, TwoStates states) {
     const Lease lease(*this);
     co_await Seconds(offsetTime);
     if (!lease) co_return;
 
-    SetType(Type() == FrogOpen ? FrogClose : FrogOpen);
-    PlayAnimator(Type() == FrogOpen ? "open" : "close");
+    if (BubbleTypes::IsAnyOf(Type(), states.first, states.second))
+        SetType(Type() == states.first ? states.second : states.first);
+    PlayAnimator(Type() == states.first ? states.toFirst : states.toSecond);
     co_await Seconds(kTransitionTime);
-    if (lease) PlayAnimator(Type() == FrogOpen ? "idleOpen" : "idleClose");
+    if (lease) PlayAnimator(Type() == states.first ? states.idleFirst : states.idleSecond);
 }
 
 Routine BubbleHandler::CoChangeGhostBubble(float offsetTime) {

@@ -221,6 +221,17 @@ private:
     void StopCloudWobble();
     std::string CloudWobbleId() const { return std::to_string(Id()) + "Cloud"; }
     Routine CoSwapPicture(Ref<Sprite> target, std::function<std::string_view()> picture);
+    // A bubble that swaps between two states each turn (a frog's open and shut mouth, a spike awake and asleep): the
+    // clip of the change into a state, then that state's idle clip.
+    struct TwoStates {
+        BubbleType first;
+        BubbleType second;
+        const char* toFirst;
+        const char* toSecond;
+        const char* idleFirst;
+        const char* idleSecond;
+    };
+    Routine CoFlip(float offsetTime, TwoStates states);
     void FlashPaintChange();
     void SetFlying(bool isFlying);
 

@@ -21,8 +21,6 @@ struct Point {
 
     constexpr int X() const { return x; }
     constexpr int Y() const { return y; }
-    constexpr void SetX(int column) { x = column; }
-    constexpr void SetY(int row) { y = row; }
 
     constexpr void Set(Point p) { *this = p; }
     constexpr void Set(int column, int row) { *this = {column, row}; }

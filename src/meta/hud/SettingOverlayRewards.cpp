@@ -6,6 +6,7 @@
 #include "meta/hud/SettingOverlayHandler.h"
 #include "meta/spin/PrizeWheel.h"
 #include "meta/store/WeekendSale.h"
+#include "playscene/clear/LevelClearBoxPopupHandler.h"
 #include "playscene/rules/LevelClearBoxes.h"
 #include "ui/kit/Countdown.h"
 #include "ui/popup/StandardPopup.h"
@@ -33,11 +34,7 @@ void SettingOverlayHandler::SetLevelClearBox() {
 
 void SettingOverlayHandler::OnClickLevelClearBox() {
     PlayButtonSound();
-    if (!LevelClearBoxes::IsReady()) {
-        Scene::ShowPopup("LevelClearBoxPopup");
-        return;
-    }
-    Scene::ShowPopup("RewardPopup", {}, [this](const Value&) {
+    LevelClearBoxPopupHandler::OpenBoxOrTellGoal([this] {
         SetLevelClearBox();
         SetText();
     });

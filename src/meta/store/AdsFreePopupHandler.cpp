@@ -43,10 +43,11 @@ void AdsFreePopupHandler::BuyAdFree(Component& screen, std::function<void(const 
 
     const Tarnwell::ShopItem& product = Purchase::Product(Purchase::kAdFree);
     const int expected = Purchase::HeldCount(product) + product.rewards.front().count;
-    Purchase::Begin(product, [buyer = Ref<Component>(screen), &product, expected, onBought](bool isBought) {
-        Scene::Unlock();
-        if (!isBought || !buyer) return;
-        Debugger::Assert(Purchase::HeldCount(product) == expected, buyer->Owner().Name() + " purchase error");
-        onBought(product);
-    });
+    Purchase::Begin(
+        product, [buyer = Ref<Component>(screen), &product, expected, onBought = std::move(onBought)](bool isBought) {
+            Scene::Unlock();
+            if (!isBought || !buyer) return;
+            Debugger::Assert(Purchase::HeldCount(product) == expected, buyer->Owner().Name() + " purchase error");
+            onBought(product);
+        });
 }

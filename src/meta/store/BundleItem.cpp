@@ -4,7 +4,6 @@
 #include "meta/store/WeekendSale.h"
 #include "ui/kit/Countdown.h"
 #include "ui/popup/StandardPopup.h"
-#include "ui/touch/Kit2dUIItem.h"
 
 void BundleItem::SetForm(const BundleInfo::Bundle& bundle) {
     constexpr float kSalePictureScale = 0.8f;

@@ -14,14 +14,15 @@ void StoreItem::SetForm() {
 void StoreItem::BuyCoin(Callback callback) {
     const Tarnwell::ShopItem& product = Purchase::Product(iap);
     const int expected = Purchase::HeldCount(product) + count;
-    Purchase::Begin(product, [row = Ref<StoreItem>(this), &product, expected, callback](bool isBought) {
-        if (isBought) {
-            Purchase::RecordCoinSale(row->key, product.id);
-            row->SetForm();
-            Purchase::LogInStore(product);
-            Debugger::Assert(Purchase::HeldCount(product) == expected, product.id + " purchase error");
-        }
-        if (callback) callback(isBought);
-        Scene::Unlock();
-    });
+    Purchase::Begin(product,
+                    [row = Ref<StoreItem>(this), &product, expected, callback = std::move(callback)](bool isBought) {
+                        if (isBought) {
+                            Purchase::RecordCoinSale(row->key, product.id);
+                            row->SetForm();
+                            Purchase::LogInStore(product);
+                            Debugger::Assert(Purchase::HeldCount(product) == expected, product.id + " purchase error");
+                        }
+                        if (callback) callback(isBought);
+                        Scene::Unlock();
+                    });
 }

@@ -4,7 +4,6 @@
 #include "meta/store/StoreItem.h"
 #include "meta/store/StorePopupHandler.h"
 #include "ui/kit/Kit.h"
-#include "ui/scroll/Kit2dUIScrollableArea.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "meta/events/DailyChallengePopupHandler.h"
 #include "playscene/clear/ClearPopupHandler.h"
+#include "playscene/clear/LevelClearBoxPopupHandler.h"
 #include "playscene/rules/LevelClearBoxes.h"
 #include "playscene/rules/Today.h"
 #include "playscene/tutorial/PointingArrow.h"
@@ -77,11 +78,7 @@ void ClearPopupHandler::ShowStarBoxTutorial() {
 
 void ClearPopupHandler::OnClickLevelClearBox() {
     if (!isCloseable) return;
-    if (!LevelClearBoxes::IsReady()) {
-        Scene::ShowPopup("LevelClearBoxPopup");
-        return;
-    }
-    Scene::ShowPopup("RewardPopup", {}, [this](const Value&) {
+    LevelClearBoxPopupHandler::OpenBoxOrTellGoal([this] {
         SetLevelClearBox();
         ShowCoins();
         isCloseable = true;

@@ -137,7 +137,7 @@ void PlaySceneHandler::LogClear(const ScoreInfo& score, bool isFirstClear) const
     }
 }
 
-void PlaySceneHandler::OnCloseClearRibbonPopup(bool isMove, ScoreInfoPtr score, int addedStarCount) {
+void PlaySceneHandler::OnCloseClearRibbonPopup(bool isMove, const ScoreInfoPtr& score, int addedStarCount) {
     const float playTime = AddPlayTime();
     if (isMove) {
         if (Settings().GetInt(kTenMinutesPendingKey, 1) == 1 && playTime >= kTenMinutes) {

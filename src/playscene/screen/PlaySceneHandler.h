@@ -123,7 +123,7 @@ public:
     void OnClearAnimation();
     void OnClickTapToSkip();
     void OnClear(std::shared_ptr<ScoreInfo> score);
-    void OnCloseClearRibbonPopup(bool isMove, std::shared_ptr<ScoreInfo> score, int addedStarCount);
+    void OnCloseClearRibbonPopup(bool isMove, const std::shared_ptr<ScoreInfo>& score, int addedStarCount);
     void OnCloseClearPopup(ClearType type, bool isMove);
     void MoveLevel(ClearType type, bool isMove);
 

@@ -24,13 +24,13 @@ public:
         int num = 0;
         int step = 0;
         std::string popupType = "small";  // "small" is a message box, "full" a picture card.
-        std::string spriteName{};
-        std::string title{};
-        std::string message{};
+        std::string spriteName;
+        std::string title;
+        std::string message;
         std::string arrowType = "null";  // What the opener points at.
         ArrowDirection arrowDirection = ArrowDirection::None;
         bool isFinger = false;
-        std::vector<Point> points{};
+        std::vector<Point> points;
         bool isMask = false;
         int maskSize = 1;
         bool isShowBg = true;

@@ -51,9 +51,9 @@ void Match::InitUser() {
     }
 }
 
-void Match::Open(int _gameVariant, Answer callback) {
+void Match::Open(int _gameVariant, const Answer& callback) {
     gameVariant = _gameVariant;
-    Active()->Open(gameVariant, std::move(callback));
+    Active()->Open(gameVariant, callback);
 }
 
 void Match::Ready(const Value& userData, const Value& pkt, ReadyCallback callback) {

@@ -48,7 +48,7 @@ public:
     static void InitUser();
 
     // All of these throw without an active implementation.
-    static void Open(int _gameVariant, Answer callback);
+    static void Open(int _gameVariant, const Answer& callback);
     static void Ready(const engine::Value& userData, const engine::Value& pkt, ReadyCallback callback);
     static void Send(const engine::Value& msg);
     static void ReMatch(bool answer, Answer callback);

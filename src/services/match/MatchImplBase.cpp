@@ -62,7 +62,7 @@ void MatchImplBase::SetState(STATE value) {
     state = value;
 }
 
-void MatchImplBase::Open(int gameVariant, Match::Answer callback) {
+void MatchImplBase::Open(int gameVariant, const Match::Answer& callback) {
     Debugger::Assert(state == STATE::NONE, "Match.Open state:" + Name(state));
     Debugger::Assert(callback != nullptr);
     Await(openCallback, callback);

@@ -34,7 +34,7 @@ public:
     static void SetState(STATE value);
     static bool IsOpen() { return state > STATE::OPEN; }
 
-    void Open(int gameVariant, Match::Answer callback);
+    void Open(int gameVariant, const Match::Answer& callback);
     void Ready(const engine::Value& userData, const engine::Value& pkt, Match::ReadyCallback callback);
     void Send(const engine::Value& msg) { SendInternal(PACKET::PLAY, msg); }
     void ReMatch(bool answer, Match::Answer callback);

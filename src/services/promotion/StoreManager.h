@@ -36,9 +36,6 @@ public:
     std::string GridIdFull = "0";
     bool checkCountry = false;
 
-    // Whether the rotating items may show games on this device.
-    bool IsCanShow() const { return isCanShow; }
-
     // Both end when the rows are in. The list must outlive the routine.
     Routine LoadMoregameFromGoogleSheet(Quentara::MoregameInfors* list);
     Routine LoadFullMoregameFromGoogleSheet(Quentara::MoregameInfors* list);

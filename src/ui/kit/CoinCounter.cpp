@@ -37,7 +37,7 @@ Routine CoinCounter::CoCountUp(Ref<Label> label, std::optional<int> goal) {
 }
 
 void CoinCounter::OpenStore(std::function<void()> onClosed) {
-    Scene::ShowPopup("StorePopup", {}, [onClosed](const Value&) {
+    Scene::ShowPopup("StorePopup", {}, [onClosed = std::move(onClosed)](const Value&) {
         if (Settings().GetInt(Director::kFreeCoinCountKey) > 0 && Coins() < Common::REWARD_STARTPOINT_COIN &&
             RewardVideoAd::IsPossibleToShowVideo()) {
             Scene::ShowPopup("FreeCoinsPopup");

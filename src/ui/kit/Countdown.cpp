@@ -14,6 +14,6 @@ Routine Countdown::CoTick(DateTime end, std::function<void(TimeSpan)> show) {
     }
 }
 
-Routine Countdown::CoShow(Ref<Label> label, DateTime end, std::string longText, std::string prefix) {
+Routine Countdown::CoShow(Ref<Label> label, DateTime end, const std::string& longText, const std::string& prefix) {
     return CoTick(end, [=](TimeSpan left) { label->SetText(prefix + Format(left, longText)); });
 }

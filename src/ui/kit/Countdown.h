@@ -12,5 +12,6 @@ public:
     static std::string Format(TimeSpan left, std::string_view longText = {});
     // Calls `show` at once and then every second. Ends when no time is left, without showing that.
     static Routine CoTick(DateTime end, std::function<void(TimeSpan left)> show);
-    static Routine CoShow(Ref<Label> label, DateTime end, std::string longText = {}, std::string prefix = {});
+    static Routine CoShow(Ref<Label> label, DateTime end, const std::string& longText = {},
+                          const std::string& prefix = {});
 };

@@ -45,7 +45,6 @@ public:
     // The free part of the board: below the ribbon, and inside the wood.
     float Top() const;
     float Bottom() const { return -size.y / 2 + kRim; }
-    float InnerWidth() const { return size.x - 2 * kRim; }
 
     // The player's coins, called "top", in the upper left corner of the screen.
     CoinBar TopCoins(bool hasPlus = false) const;

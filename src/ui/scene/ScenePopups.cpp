@@ -134,7 +134,7 @@ Routine CoClosePopupInternal(std::shared_ptr<PopupClose> close, bool skipAnim) {
 }
 
 // The close counts from here, so that nothing else is closed while its interstitial is up.
-void ClosePopupInternal(std::shared_ptr<PopupClose> close) {
+void ClosePopupInternal(const std::shared_ptr<PopupClose>& close) {
     SceneState::Get().closing = close;
     const Node& popup = *close->popup;
     Debugger::Log("<<<<<<<<<<<<<<< [ " + popup.Name() + " ]");

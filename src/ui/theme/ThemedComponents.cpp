@@ -12,7 +12,7 @@ bool TWThemeSprite::Change(const std::string& name) {
 
 // The picture's name without its collection.
 std::string TWThemeSprite::ShownSpriteName() const {
-    const std::string picture = Owner().Get<Sprite>().PictureName();
+    std::string picture = Owner().Get<Sprite>().PictureName();
     for (const auto& slot : ThemeItems()) {
         const auto* item = dynamic_cast<const ThemeItemSprite*>(slot.get());
         if (item && !item->collection.empty() && picture.ends_with(item->collection)) {

@@ -37,7 +37,6 @@ public:
     void ManuallySetParent(Kit2dUIItem* item) { parentUIItem = item; }
     void RemoveParent() { parentUIItem = nullptr; }
     void UpdateParent();
-    bool InternalGetIsChildOfAnotherUIItem() const { return isChildOfAnotherUIItem; }
     void InternalSetIsChildOfAnotherUIItem(bool state) { isChildOfAnotherUIItem = state; }
     bool CheckIsUIItemChildOfMe(const Kit2dUIItem* item) const;
 

@@ -9,8 +9,6 @@ public:
     static void FadeIn(float sec) { FadeOut(sec, 0); }
     static GUISceneFader& ValidateInstance() { return Instance(); }
 
-    Color FadeColor() const { return fadeColor; }
-
 protected:
     void Init() override;
 
