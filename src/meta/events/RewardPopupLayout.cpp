@@ -43,7 +43,7 @@ void AddBox(const Panel& stage, RewardPopupHandler& popup) {
 void BuildRewardPopup(Node& root) {
     const PopupFrame frame(root, {.size = {}, .backdrop = Palette::kNight.WithAlpha(0.86f)});
     auto& popup = frame.Handler<RewardPopupHandler>();
-    frame.Ribbon("title", "Level Box", {0, 5.8f}, 9.5f, Tone::Purple);
+    frame.Ribbon("title", "Vivra Box", {0, 5.8f}, 9.5f, Tone::Purple);
     AddBox(frame.Group("levelClearBox", {0, -0.4f}), popup);
 
     popup.btnClaim = frame.Button("btnClaim", "Claim", {0, -4.2f}).Sends(root, "OnClickClaim").node;
