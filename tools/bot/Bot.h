@@ -15,7 +15,7 @@
 class Bot {
 public:
     // Degrees to either side of the chosen aim, drawn evenly.
-    static constexpr float kAimError = 0.4f;
+    static constexpr float kAimError = 1.0f;
 
     struct Result {
         bool isCleared = false;

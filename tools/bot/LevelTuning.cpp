@@ -41,9 +41,9 @@ int LevelTuning::FewestMoves(const LevelId& level) const {
     constexpr int kGentler = 4;
     if (level.dataSet != "MASTER") return ReadMoves({"MASTER", level.number}) + kGentler;
     // A newcomer misses more often than the bot.
-    constexpr int kFirstTen = 12;
-    constexpr int kToFifty = 8;
-    constexpr int kLater = 5;
+    constexpr int kFirstTen = 15;
+    constexpr int kToFifty = 10;
+    constexpr int kLater = 6;
     if (level.number <= 10) return kFirstTen;
     return level.number <= 50 ? kToFifty : kLater;
 }
