@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "PlayResult.h"
 #include "ShotForecast.h"
 #include "engine/base/Random.h"
 #include "support/Puzzle.h"
@@ -17,18 +18,7 @@ public:
     // Degrees to either side of the chosen aim, drawn evenly.
     static constexpr float kAimError = 1.0f;
 
-    struct Result {
-        bool isCleared = false;
-        int movesLeft = 0;
-        int moveBudget = 0;
-        // The fewest moves with which this play would have gone the same way: the budget less the fewest moves that
-        // were ever left. Bubbles that grant moves make it smaller than the shots taken.
-        int movesNeeded = 0;
-        int stars = 0;
-        int score = 0;
-        int shots = 0;
-        bool isStuck = false;  // A turn or the clear never ended.
-    };
+    using Result = PlayResult;
 
     // The game stands on the play screen.
     explicit Bot(Puzzle& game);

@@ -183,15 +183,10 @@ void LevelRun::Work(Shared& shared, int worker) {
             for (const std::uint64_t seed : order.seeds) {
                 slot.startedAt = Seconds();
                 const Bot::Result result = bot.Play(order.level.number, seed, order.extraMoves);
+                const bool wasStuck = outcome.isStuck;
+                static_cast<PlayResult&>(outcome) = result;
+                outcome.isStuck = wasStuck || result.isStuck;
                 ++outcome.tries;
-                outcome.isCleared = result.isCleared;
-                outcome.movesLeft = result.movesLeft;
-                outcome.moveBudget = result.moveBudget;
-                outcome.movesNeeded = result.movesNeeded;
-                outcome.stars = result.stars;
-                outcome.score = result.score;
-                outcome.shots = result.shots;
-                outcome.isStuck = outcome.isStuck || result.isStuck;
                 outcome.errors += errors.NewErrors(order.level.Name());
                 if (result.isStuck) fmt::print(stderr, "level {} seed {}: stuck\n", order.level.Name(), seed);
                 if (order.untilCleared && result.isCleared) break;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "PlayResult.h"
+
 // A level of one data set, by its 1-based number.
 struct LevelId {
     std::string dataSet;
@@ -24,16 +26,9 @@ struct PlayOrder {
     int extraMoves = 0;                // Given on top of the level's own budget.
 };
 
-struct PlayOutcome {
+// The last try's result, with what the run saw of all the tries.
+struct PlayOutcome : PlayResult {
     int tries = 0;
-    bool isCleared = false;
-    int movesLeft = 0;
-    int moveBudget = 0;
-    int movesNeeded = 0;
-    int stars = 0;
-    int score = 0;
-    int shots = 0;
-    bool isStuck = false;
     bool hasCrashed = false;
     int errors = 0;     // Errors and exceptions in the game's log.
     float seconds = 0;  // Of game time.
