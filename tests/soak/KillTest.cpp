@@ -137,7 +137,7 @@ void ExpectNothingLost(const Saved& before, const Saved& after, int kill) {
 
 class KillTest : public testing::Test {
 protected:
-    KillTest() : random(FromEnvironment("LUMORA_SOAK_SEED", 1)) {}
+    KillTest() : seed(FromEnvironment("LUMORA_SOAK_SEED", 1)), random(seed) {}
 
     // Starts the real program and waits for its first frame.
     std::unique_ptr<ChildProcess> Start(const std::filesystem::path& dataDir, int run) {
@@ -203,6 +203,7 @@ protected:
     std::chrono::milliseconds Milliseconds(int most) { return std::chrono::milliseconds(Below(most)); }
     int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
 
+    long seed;
     std::mt19937_64 random;
     VirtualDisplay display;
     TempDir purchaseDir;
@@ -227,7 +228,7 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
 
     int bought = 0, played = 0;
     for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
-        const bool isPurchase = kill % 2 == 0;
+        const bool isPurchase = (kill + seed) % 2 == 1;
         const std::filesystem::path& dataDir = isPurchase ? purchaseDir.Path() : playDir.Path();
         const std::unique_ptr<ChildProcess> game = Start(dataDir, kill);
         if (isPurchase) {
