@@ -9,6 +9,8 @@
 #include <random>
 
 #include "app/Stages.h"
+#include "automation/transport/Server.h"
+#include "data/profile/Profile.h"
 #include "device/desktop/DesktopServices.h"
 #include "engine/Vocabulary.h"
 
@@ -38,7 +40,8 @@ private:
     int file;
 };
 
-App::App(const device::LaunchOptions& options) : lock(std::make_unique<FolderLock>(options.dataDir)) {
+App::App(const device::LaunchOptions& options)
+    : lock(std::make_unique<FolderLock>(options.dataDir)), automation(options.automation) {
     device::DeviceConfig config = device::DeviceConfig::Load(options.dataDir / "device.json");
     Log::OpenFile(options.dataDir / "lumora.log");
     Screen::SetSize(options.screenWidth, options.screenHeight);
@@ -67,5 +70,10 @@ App::~App() {
 
 void App::Boot() {
     RegisterGame();
+    // The profile makes the agent's host when the test bit is on, in this run or in the stored profile.
+    Templates::Register(Qorx::Server::kHostName, [address = automation.value_or("")](Node& host) {
+        host.Add<Qorx::Server>().SetAddress(address);
+    });
+    if (automation) Tarnwell::Profile::AddSwitchesForThisRun(Tarnwell::Profile::AD_TEST);
     Stages::Load("Loading");
 }

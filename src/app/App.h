@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "device/Device.h"
 #include "engine/world/World.h"
@@ -14,7 +16,7 @@ public:
     // Quits, if that has not happened yet.
     ~App();
 
-    // Registers the game and asks for its first stage.
+    // Registers the game and asks for its first stage. With `--automation` the test agent listens from here on.
     void Boot();
 
     engine::World& World() { return *world; }
@@ -25,4 +27,5 @@ private:
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<device::Device> device;
     std::unique_ptr<engine::World> world;
+    std::optional<std::string> automation;
 };

@@ -7,6 +7,7 @@
 #include "core/native/DeviceInfo.h"
 #include "core/platform/Module.h"
 #include "core/platform/PlatformContext.h"
+#include "editor/EditorScreens.h"
 #include "meta/MetaScreens.h"
 #include "play/PuzzleLayout.h"
 #include "playscene/PlayScreens.h"
@@ -27,6 +28,7 @@ void RegisterTemplates() {
     Services::RegisterTemplates();
     RegisterPlaySceneTemplates();
     RegisterMetaTemplates();
+    RegisterEditorTemplates();
 }
 
 void AddPlatformContext(Node& node) {
@@ -66,6 +68,7 @@ void BuildPlayStage(Stage& stage) {
     const MemberRoots roots(stage);
     AddPlayScreens(roots);
     AddMetaScreens(roots);
+    AddEditorScreens(roots);
 }
 
 }  // namespace

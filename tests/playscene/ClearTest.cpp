@@ -34,6 +34,15 @@ TEST(Clear, IsRecordedAndNextPlaysTheFollowingLevel) {
     EXPECT_EQ(game.Text("remainCount"), std::to_string(Attempt::Level(7)->boardCondition.moveCount));
 }
 
+TEST(Clear, APopupClosedWithoutAnAnswerGoesBackToTheMap) {
+    Attempt game;
+    Attempt::ClearUpTo(5);
+    game.Win(6);
+    game.Wait(3);
+    Scene::ClosePopup("ClearPopup", {});
+    game.AwaitScene("LevelScene");
+}
+
 TEST(Clear, AReplayOnlyEverImprovesTheRecord) {
     Attempt game;
     Attempt::ClearUpTo(6, 2);

@@ -132,6 +132,33 @@ TEST(Pause, RetriesAtOnceWithNothingAtStakeAndAsksOtherwise) {
     EXPECT_TRUE(Settings().Has("level_play_time"));
 }
 
+// A close without an answer of the popup's kind, as a close under another name gives, must not strand the attempt.
+TEST(Fail, APopupClosedWithoutAnAnswerCountsAsDeclined) {
+    Attempt game;
+    Attempt::ClearUpTo(40);
+    Attempt::StartChallenge();
+    Attempt::StartRush(1);
+    const auto closeWithoutAnswer = [&](const std::string& popup, const std::string& next) {
+        game.Await(popup);
+        Scene::ClosePopup(popup, {});
+        game.Wait(1);
+        EXPECT_EQ(game.Popup(), next) << "after " << popup;
+    };
+    game.Load({.board = Board("R G R G"), .number = 41});
+    game.PressBack();
+    game.Click("btnQuit");
+    closeWithoutAnswer("QuitLevelPopup", "");
+    EXPECT_EQ(game.Ctrl().State(), GAMESTATE::PLAY);
+
+    game.Lose(41);
+    closeWithoutAnswer("ContinuePopup", "OutOfBubblesPopup");
+    closeWithoutAnswer("OutOfBubblesPopup", "FailPopup");
+    EXPECT_EQ(VivraRush::Instance().medalCount, 1);
+    Scene::ClosePopup("FailPopup", {});
+    game.AwaitScene("LevelScene");
+    EXPECT_EQ(VivraRush::Instance().medalCount, 0);
+}
+
 class ExtraMovesOffer : public testing::Test {
 protected:
     // Leaves three moves, and tells whether the offer comes.

@@ -4,6 +4,7 @@
 #include "meta/rush/VivraRush.h"
 #include "playscene/hud/Mission.h"
 #include "playscene/hud/RemainPlusMinusHandler.h"
+#include "playscene/popups/ReadyRibbonPopupHandler.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST(LevelStart, TheRibbonWaitsForAPopupAboveIt) {
     EXPECT_EQ(game.Popup(), "AlertPopup");
     game.PressBack();
     game.WaitForTurn();
+}
+
+// The two that close only when their parameter has been read.
+TEST(LevelStart, APopupOpenedWithoutItsParameterStillCloses) {
+    Attempt game;
+    game.ExpectLog("ReadyRibbonPopup was opened without");
+    game.ExpectLog("ClearPopup was opened without");
+    game.WaitForTurn();
+    Scene::ShowPopup("ReadyRibbonPopup", {});
+    game.Wait(ReadyRibbonPopupHandler::kShowTime + 0.5f);
+    EXPECT_EQ(game.Popup(), "");
+
+    Scene::ShowPopup("ClearPopup", {});
+    game.Wait(2);
+    game.PressBack();
+    EXPECT_EQ(game.Popup(), "");
 }
 
 TEST(PlayScreen, TheBackgroundChangesEveryFortyLevels) {

@@ -54,6 +54,7 @@ void UnlockTheBeginning(const Data::Root& root) {
 }
 
 void OpenFirstScreen(Data::Root& root) {
+    if (device::Device::Get().launch.editor) return Scene::ChangeTo("EditScene");
     const Data::PackagePtr& package = root.packages.front();
     if (package->levels.front()->record().isClear) {
         Director::BGMSetting();

@@ -53,7 +53,11 @@ void Profile::SetUserLv(int level) {
     Settings().SetInt(kUserLvKey, *userLv);
     Debugger::SetEnableLocalLog(IsLogLocal());
     Log::Info(fmt::format("Profile.SetUserLv: {}  {}", *userLv, ToString()));
-    if (IsAdTest() && !World::Get().FindNode(kTestAgentHost)) Node::Create(kTestAgentHost).KeepAcrossStages();
+    if (IsAdTest() && !World::Get().FindNode(kTestAgentHost, Search::InactiveToo)) {
+        // The program registers a template of this name that puts the agent on it.
+        Node* host = Templates::Find(kTestAgentHost) ? Templates::Make(kTestAgentHost) : &Node::Create(kTestAgentHost);
+        if (host) host->KeepAcrossStages();
+    }
 }
 
 void Profile::AddSwitchesForThisRun(int switches) {

@@ -44,11 +44,11 @@ void ClearPopupHandler::Describe(ClassTable& table) const {
 
 void ClearPopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    level = param[0].As<Data::LevelPtr>();
-    scoreInfo = param[1].As<ScoreInfoPtr>();
-    isFirstClear = param[2].As<bool>();
-    isEdit = param[3].As<bool>();
-    addedStarCount = param[4].As<int>();
+    level = ParamOr(param[0], Root::Data()->currentLevel, "its level");
+    scoreInfo = ParamOr(param[1], std::make_shared<ScoreInfo>(), "its score");
+    isFirstClear = ParamOr(param[2], false, "its first-clear flag");
+    isEdit = ParamOr(param[3], false, "its edit flag");
+    addedStarCount = ParamOr(param[4], 0, "its added stars");
     isClaim = false;
     showVivraRush = false;
     ResetDisplay();

@@ -132,7 +132,10 @@ void AddStarBoxOpening(const PopupFrame& frame, ClearPopupHandler& popup) {
 
     const Panel stage = screen.Group("rewardBoxObj", {0, -0.2f, -22});
     popup.rewardBoxObj = stage;
-    stage.Ribbon("title", "Star Box", {0, 6.7f}, 7.5f, Tone::Blue);
+    // Over the popup's own ribbon, whose title would otherwise show through the backdrop.
+    const Sprite& ownRibbon = frame.title->Owner().Parent()->Get<Sprite>();
+    const Vec2 ribbonAt = Vec2(ownRibbon.Owner().Position() - stage.node.Position());
+    stage.Ribbon("title", "Star Box", ribbonAt, ownRibbon.Size().x * ownRibbon.Scale().x, Tone::Blue);
     popup.rewardbox = AddOpeningBox(stage, popup);
 
     const Panel buttons = screen.Group("boxButtons", {0, -4, -24});

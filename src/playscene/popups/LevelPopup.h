@@ -4,7 +4,26 @@
 
 // A popup around a level. Its answer decides how the attempt goes on, so it gives exactly one.
 class LevelPopup : public StandardPopup {
+public:
+    // For the opener: the answer, or the decline when the popup was closed without one of its kind (by a close
+    // under another name, say), so that the attempt still goes on.
+    template <class T>
+    static T AnswerOr(const Value& answer, T decline) {
+        if (const std::optional<T> given = answer.Try<T>()) return *given;
+        Log::Warning("A level popup closed with '" + answer.ToText() + "', which is taken as a decline");
+        return decline;
+    }
+
 protected:
+    // A parameter that the opener left out, or gave of another kind, is logged and stood in for, so that the popup
+    // still shows and closes.
+    template <class T>
+    T ParamOr(const Value& given, T standIn, std::string_view what) const {
+        if (std::optional<T> value = given.Try<T>()) return *std::move(value);
+        Log::Error(Owner().Name() + " was opened without " + std::string(what));
+        return standIn;
+    }
+
     // The answer of the close button and the back key.
     virtual Value Declined() const { return {}; }
     void Dismiss() override { Answer(Declined()); }

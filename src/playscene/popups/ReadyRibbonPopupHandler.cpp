@@ -1,14 +1,15 @@
 #include "playscene/popups/ReadyRibbonPopupHandler.h"
 
 #include "core/sound/TWSoundHelper.h"
+#include "data/DataContainer.h"
 #include "playscene/rules/LevelGoal.h"
 
 void ReadyRibbonPopupHandler::OnEnterPopup(const Value& param) {
-    const LevelGoal goal = LevelGoal::Of(*param["level"].As<Data::LevelPtr>());
+    const LevelGoal goal = LevelGoal::Of(*ParamOr(param["level"], Root::Data()->currentLevel, "its level"));
     mission->SetText(std::string(goal.text) + "!");
     icon->SetPicture(goal.picture);
     spinner->SetActive(goal.kind == LevelGoal::Kind::MomDuck);
-    count->SetText(std::to_string(param["target"].As<int>()));
+    count->SetText(std::to_string(ParamOr(param["target"], 0, "its target")));
     TWSoundHelper::Play("play_ready");
     Start(CoReadyRibbonPopupAnimation());
 }

@@ -8,6 +8,7 @@
 #include "data/levels/PackageInfo.h"
 #include "meta/rush/VivraRush.h"
 #include "play/PuzzleCtrl.h"
+#include "playscene/popups/LevelPopup.h"
 #include "playscene/rules/Today.h"
 #include "playscene/rules/WinStreak.h"
 #include "playscene/screen/PlaySceneHandler.h"
@@ -147,7 +148,9 @@ void PlaySceneHandler::OnCloseClearRibbonPopup(bool isMove, ScoreInfoPtr score, 
         AwardRushMedal();
     }
     Scene::QueuePopup("ClearPopup", Value::Array{currentlevel, score, isMove, isEdit, addedStarCount},
-                      [this, isMove](const Value& result) { OnCloseClearPopup(result.As<ClearType>(), isMove); });
+                      [this, isMove](const Value& result) {
+                          OnCloseClearPopup(LevelPopup::AnswerOr(result, ClearType::Close), isMove);
+                      });
 }
 
 void PlaySceneHandler::OnCloseClearPopup(ClearType type, bool isMove) {

@@ -81,7 +81,7 @@ void PlaySceneHandler::RecordFirstFail() const {
 void PlaySceneHandler::ShowContinuePopup() {
     ++currentlevel->record().continueImpCount;
     Scene::QueuePopup("ContinuePopup", puzzleCtrl->tryCount, [this](const Value& answer) {
-        const auto result = answer.As<ContinueResult>();
+        const auto result = LevelPopup::AnswerOr(answer, ContinueResult::STOP);
         result == ContinueResult::STOP ? DeclineContinue() : AcceptContinue(result);
     });
     currentlevel->SaveContext();
@@ -96,7 +96,7 @@ void PlaySceneHandler::DeclineContinue() {
     Value::Dictionary param = stakes.ToParam();
     param["tryCount"] = puzzleCtrl->tryCount;
     Scene::QueuePopup("OutOfBubblesPopup", param, [this](const Value& answer) {
-        const auto result = answer.As<ContinueResult>();
+        const auto result = LevelPopup::AnswerOr(answer, ContinueResult::STOP);
         result == ContinueResult::STOP ? NoContinue() : AcceptContinue(result);
     });
 }
@@ -129,7 +129,7 @@ void PlaySceneHandler::OnCloseFailPopup(const Value& result) {
     if (HoldsMedals()) VivraRush::Instance().ResetMedal();
     StelvarEnd(false, -1);
 
-    const auto choice = result.As<FAILPOPUP_RESULT>();
+    const auto choice = LevelPopup::AnswerOr(result, FAILPOPUP_RESULT::STOP);
     if (choice == FAILPOPUP_RESULT::STOP) {
         LeaveUnfinished();
     } else {
@@ -154,7 +154,7 @@ void PlaySceneHandler::OnClosePausePopup(const Value& result) {
     }
     Scene::QueuePopup("QuitLevelPopup", stakes.ToParam(), [this, isRetry, stakes](const Value& answer) {
         using Answer = QuitLevelPopupHandler::QUIT_RESULT;
-        if (answer.As<Answer>() == Answer::QUIT) GiveUp(isRetry, stakes.vivra);
+        if (LevelPopup::AnswerOr(answer, Answer::STAY) == Answer::QUIT) GiveUp(isRetry, stakes.vivra);
     });
 }
 

@@ -1,0 +1,210 @@
+// The real program, driven from outside over HTTP alone, as a test driver would.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "support/AgentClient.h"
+#include "support/StandIns.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+fs::path ProgramPath() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "lumora";
+}
+
+// The program on a fresh data folder, drawn off screen.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::vector<std::string>& options) {
+        std::ofstream(data.Path() / "device.json") << kNoAdsDevice;
+        std::vector<std::string> command{"env",
+                                         "SDL_VIDEODRIVER=offscreen",
+                                         "ALSOFT_DRIVERS=null",
+                                         "ASAN_OPTIONS=detect_leaks=0",
+                                         ProgramPath(),
+                                         "--data-dir",
+                                         data.Path().string(),
+                                         "--seed",
+                                         "1",
+                                         "--now",
+                                         "2026-03-04 12:00:00"};
+        command.insert(command.end(), options.begin(), options.end());
+        process.emplace(command, data.Path() / "output");
+    }
+
+    std::string Output() const { return engine::ReadFile(data.Path() / "output").value_or(""); }
+    int Stop() { return process->Stop(); }
+    pid_t Pid() const { return process->Pid(); }
+
+private:
+    TempDir data;
+    std::optional<ChildProcess> process;
+};
+
+class Driver {
+public:
+    explicit Driver(int port) : client(port) {}
+
+    Json Ask(const std::string& action, const Json& params = Json::object()) const {
+        return client.Action(action, params);
+    }
+    std::string Value(const std::string& action, const Json& params = Json::object()) const {
+        const Json reply = Ask(action, params);
+        EXPECT_EQ(reply["status"], "0") << action << params << ": " << reply.dump();
+        return reply["value"].is_string() ? reply["value"].get<std::string>() : reply["value"].dump();
+    }
+    std::string Call(const std::string& type, const std::string& method, const Json& more = Json::object()) const {
+        Json params{{"class", type}, {"method", method}};
+        params.update(more);
+        return Value("CallStatic", params);
+    }
+    std::string Find(const std::string& strategy, const std::string& selector) const {
+        const Json reply = Ask("FindElement", {{"strategy", strategy}, {"selector", selector}});
+        EXPECT_EQ(reply["status"], "0") << strategy << " " << selector << ": " << reply.dump();
+        return reply["value"].is_object() ? reply["value"]["ELEMENT"].get<std::string>() : "";
+    }
+    // Parsed; an empty document when the text is not well formed.
+    std::unique_ptr<pugi::xml_document> Page() const {
+        auto page = std::make_unique<pugi::xml_document>();
+        const std::string source = Value("PageSource");
+        EXPECT_TRUE(page->load_string(source.c_str())) << source.substr(0, 300);
+        return page;
+    }
+    // The elements of the page whose path matches.
+    std::vector<pugi::xml_node> OnPage(const std::string& pathPattern) const {
+        auto page = Page();
+        std::vector<pugi::xml_node> found;
+        const std::regex pattern(pathPattern);
+        for (const pugi::xpath_node& element : page->select_nodes("//*[@xpath]")) {
+            if (std::regex_match(element.node().attribute("xpath").value(), pattern)) found.push_back(element.node());
+        }
+        pages.push_back(std::move(page));
+        return found;
+    }
+    [[nodiscard]] static bool Eventually(const std::function<bool()>& condition, float timeout = 30) {
+        return VirtualDisplay::Eventually(condition, timeout);
+    }
+
+    AgentClient client;
+
+private:
+    mutable std::vector<std::unique_ptr<pugi::xml_document>> pages;
+};
+
+TEST(TheProgram, IsDrivenFromTheMapIntoTheStoreAndThroughAPurchaseOverHttp) {
+    const int port = AgentClient::FreePort();
+    RunningProgram program({"--automation", fmt::format("127.0.0.1:{}", port)});
+    const Driver driver(port);
+    ASSERT_TRUE(driver.Eventually([&] { return driver.client.IsAlive(); }, 60)) << program.Output();
+
+    // A newcomer starts in the first level, after the loading screen.
+    ASSERT_TRUE(driver.Eventually([&] { return driver.Call("Scene", "CurrentScene") == "PlayScene"; }, 60));
+    driver.Value("ChangeScene", {{"scene", "LevelScene"}});
+    ASSERT_TRUE(driver.Eventually([&] { return driver.Call("Scene", "CurrentScene") == "LevelScene"; }));
+    // The map greets a newcomer with offers; a driver closes them as they come.
+    int quiet = 0;
+    ASSERT_TRUE(driver.Eventually([&] {
+        const bool isOpen = !driver.Call("Scene", "CurrentPopup").empty();
+        if (isOpen) driver.Value("ClosePopup");
+        quiet = isOpen ? 0 : quiet + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return quiet >= 4;
+    }));
+
+    const std::vector<pugi::xml_node> stores = driver.OnPage(".*/btnStore");
+    ASSERT_THAT(stores, testing::SizeIs(1));
+    const pugi::xml_node store = stores.front();
+    EXPECT_STREQ(store.attribute("clickable").value(), "true");
+    EXPECT_STREQ(store.attribute("displayed").value(), "true");
+    const std::string sticky = store.attribute("resource-id").value();
+    EXPECT_THAT(sticky, testing::StartsWith("Qorx-"));
+
+    const std::string byName = driver.Find("name", "btnStore");
+    EXPECT_EQ(byName, sticky + ":Transform");
+    EXPECT_EQ(driver.Find("xpath", store.attribute("xpath").value()), byName);
+    EXPECT_EQ(driver.Find("id", sticky), byName);
+    const std::string item = driver.Find("name", "btnStore:Kit2dUIItem");
+    EXPECT_EQ(item, sticky + ":Kit2dUIItem");
+    const Json buttons =
+        driver.Ask("FindElement", {{"strategy", "class name"}, {"selector", "Kit2dUIItem"}, {"multiple", true}});
+    EXPECT_GT(buttons["value"].size(), 10u);
+    EXPECT_EQ(driver.Value("GetElementAttribute", {{"elementId", item}, {"attribute", "className"}}), "Kit2dUIItem");
+
+    const int coins = std::stoi(driver.Call("Tarnwell.Wallet", "GetItemCount", {{"p1", "coin"}}));
+    driver.Value("ClickElement", {{"elementId", item}});
+    ASSERT_TRUE(driver.Eventually([&] { return driver.Call("Scene", "CurrentPopup") == "StorePopup"; }));
+
+    const std::vector<pugi::xml_node> buy = driver.OnPage("/PopupWnd/StorePopup/.*/coin150/btnBuy");
+    ASSERT_THAT(buy, testing::SizeIs(1));
+    driver.Value("ClickElement", {{"elementId", driver.Find("xpath", buy.front().attribute("xpath").value())}});
+    ASSERT_TRUE(driver.Eventually([&] { return !driver.OnPage("/PurchaseSheet/.*/btnBuy").empty(); }));
+    const pugi::xml_node confirm = driver.OnPage("/PurchaseSheet/.*/btnBuy").front();
+    EXPECT_STREQ(confirm.attribute("clickable").value(), "true");
+    driver.Value("ClickElement", {{"elementId", driver.Find("xpath", confirm.attribute("xpath").value())}});
+
+    const std::string expected = std::to_string(coins + 150);
+    EXPECT_TRUE(driver.Eventually(
+        [&] { return driver.Call("Tarnwell.Wallet", "GetItemCount", {{"p1", "coin"}}) == expected; }));
+    // What the player sees: the store's coin counter, once it has counted up.
+    const std::vector<pugi::xml_node> counters = driver.OnPage("/PopupWnd/StorePopup/topCentre/top/.*/text");
+    ASSERT_THAT(counters, testing::SizeIs(1));
+    const std::string counter = driver.Find("xpath", counters.front().attribute("xpath").value());
+    EXPECT_TRUE(driver.Eventually([&] { return driver.Value("GetElementText", {{"elementId", counter}}) == expected; }))
+        << driver.Value("GetElementText", {{"elementId", counter}});
+
+    EXPECT_EQ(program.Stop(), 0);
+    EXPECT_THAT(program.Output(), testing::HasSubstr("Server: Stopped Qorx Server"));
+}
+
+// The sockets on which a process listens, by their inodes.
+std::set<std::string> ListeningSockets(pid_t pid) {
+    std::set<std::string> listening;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+            if (state == "0A") listening.insert("socket:[" + inode + "]");
+        }
+    }
+    std::set<std::string> own;
+    for (const auto& entry : fs::directory_iterator(fmt::format("/proc/{}/fd", pid))) {
+        std::error_code error;
+        const std::string target = fs::read_symlink(entry.path(), error).string();
+        if (listening.contains(target)) own.insert(target);
+    }
+    return own;
+}
+
+TEST(TheProgram, ListensOnNothingWithoutTheTestBit) {
+    const int port = AgentClient::FreePort();
+    {
+        RunningProgram program({"--automation", fmt::format("127.0.0.1:{}", port)});
+        ASSERT_TRUE(Driver::Eventually([&] { return AgentClient(port).IsAlive(); }, 60));
+        EXPECT_THAT(ListeningSockets(program.Pid()), testing::SizeIs(1)) << "the check sees a listener";
+    }
+    RunningProgram program({});
+    ASSERT_TRUE(
+        Driver::Eventually([&] { return program.Output().find("Initialize Debugger") != std::string::npos; }, 60));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_THAT(ListeningSockets(program.Pid()), testing::IsEmpty());
+    EXPECT_THAT(program.Output(), testing::Not(testing::HasSubstr("Qorx Server")));
+    EXPECT_EQ(program.Stop(), 0);
+}
+
+}  // namespace

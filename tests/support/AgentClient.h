@@ -1,0 +1,38 @@
+// Talks to the test agent over a plain socket, so that the tests see exactly what goes over the wire.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+struct RawReply {
+    // Everything that came back, headers included; empty when the connection failed.
+    std::string bytes;
+    std::string statusLine;
+    // The body, with the chunks joined, and the sizes of the chunks in order.
+    std::string body;
+    std::vector<std::size_t> chunks;
+};
+
+class AgentClient {
+public:
+    explicit AgentClient(int port) : port(port) {}
+
+    // A port on the loopback interface that nothing listens on just now.
+    static int FreePort();
+
+    // Sends the bytes as they are, waits for the other side to close, and reads the reply.
+    RawReply Send(const std::string& request, double timeoutSeconds = 30) const;
+    RawReply Post(const std::string& path, const std::string& body) const;
+    bool IsAlive() const;
+    // One command; the reply parsed.
+    nlohmann::ordered_json Action(const std::string& action, const nlohmann::ordered_json& params = {}) const;
+
+    // Whether a connection is accepted at all.
+    bool Accepts() const;
+    int Port() const { return port; }
+
+private:
+    int port;
+};
