@@ -4,13 +4,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "support/Game.h"
 
-inline void StartForFuzzing(Boot boot) {
-    static Game* game = [boot] {
-        auto* started = new Game({.boot = boot});
+// With an address, the test agent listens there.
+inline void StartForFuzzing(Boot boot, std::optional<std::string> automation = {}) {
+    static Game* game = [&] {
+        auto* started = new Game({.boot = boot, .automation = automation});
         started->runFrame = [] { World::Get().Step(Game::kStep); };
         return started;
     }();
