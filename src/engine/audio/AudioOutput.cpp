@@ -27,7 +27,8 @@ ALint StateOf(ALuint voice) {
 void Upload(ALuint buffer, const AudioClip& clip) {
     constexpr std::streamsize kBand = 256 * 1024;  // A whole number of sample frames.
     const ALenum format = clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    if (clip.dataSize <= kBand) {
+    const bool hasBands = alIsExtensionPresent("AL_SOFT_buffer_sub_data");
+    if (!hasBands || clip.dataSize <= kBand) {
         const std::string samples = clip.ReadSamples();
         alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size()), clip.sampleRate);
         return;
@@ -39,7 +40,6 @@ void Upload(ALuint buffer, const AudioClip& clip) {
     for (std::streamsize done = 0; done < clip.dataSize && stream; done += kBand) {
         const std::streamsize length = std::min(kBand, clip.dataSize - done);
         stream.read(band.data(), length);
-        // OpenAL Soft keeps this call, although it no longer lists its extension.
         alBufferSubDataSOFT(buffer, format, band.data(), static_cast<ALsizei>(done), static_cast<ALsizei>(length));
     }
 }
