@@ -5,8 +5,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <fstream>
-
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -20,28 +18,6 @@ ALint StateOf(ALuint voice) {
     ALint state = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
     return state;
-}
-
-// A long clip, as the music is, goes to the device in bands, so that its samples are never in memory twice: the
-// main theme alone would otherwise add its 13 MB to the peak once more while it is handed over.
-void Upload(ALuint buffer, const AudioClip& clip) {
-    constexpr std::streamsize kBand = 256 * 1024;  // A whole number of sample frames.
-    const ALenum format = clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    const bool hasBands = alIsExtensionPresent("AL_SOFT_buffer_sub_data");
-    if (!hasBands || clip.dataSize <= kBand) {
-        const std::string samples = clip.ReadSamples();
-        alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size()), clip.sampleRate);
-        return;
-    }
-    alBufferData(buffer, format, nullptr, static_cast<ALsizei>(clip.dataSize), clip.sampleRate);
-    std::ifstream stream(clip.file, std::ios::binary);
-    stream.seekg(clip.dataOffset);
-    std::string band(kBand, '\0');
-    for (std::streamsize done = 0; done < clip.dataSize && stream; done += kBand) {
-        const std::streamsize length = std::min(kBand, clip.dataSize - done);
-        stream.read(band.data(), length);
-        alBufferSubDataSOFT(buffer, format, band.data(), static_cast<ALsizei>(done), static_cast<ALsizei>(length));
-    }
 }
 
 }  // namespace
@@ -95,8 +71,10 @@ AudioOutput::~AudioOutput() {
 unsigned AudioOutput::BufferOf(const AudioClip& clip) {
     ALuint& buffer = buffers[&clip];
     if (buffer == 0) {
+        const std::string samples = clip.ReadSamples();
         alGenBuffers(1, &buffer);
-        Upload(buffer, clip);
+        alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size()), clip.sampleRate);
     }
     return buffer;
 }
