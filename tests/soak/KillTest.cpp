@@ -116,10 +116,15 @@ Saved Read(const std::filesystem::path& dataDir) {
     return saved;
 }
 
-// A level's record may only get better, and no saved key goes away, but for the marks of credited purchases.
+// Keys that the game removes once they have served: the mark of a purchase that is credited but not yet acknowledged,
+// and that of a level left unfinished, which the next level's start reports.
+constexpr std::string_view kPassingKeys[] = {"IAP_CREDITED_", "Stelvar.cielp"};
+
+// A level's record may only get better, and no saved key goes away but the passing ones.
 void ExpectNothingLost(const Saved& before, const Saved& after, int kill) {
     for (const auto& [key, value] : before.settings) {
-        if (key.starts_with("IAP_CREDITED_")) continue;
+        if (std::ranges::any_of(kPassingKeys, [&](std::string_view passing) { return key.starts_with(passing); }))
+            continue;
         const auto found = after.settings.find(key);
         if (found == after.settings.end()) {
             ADD_FAILURE() << key << " was lost at kill " << kill;
