@@ -42,11 +42,19 @@ void ScrollOneFrame(benchmark::State& state, MapGame& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Measured in turns, so that neither length runs only on a heap that the other has left behind: run alone, each
+    // costs the same, and the one that ran second looked dearer.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true", repeat = "--benchmark_repetitions=6";
+    arguments.insert(arguments.begin() + 1, {interleave.data(), repeat.data()});
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     MapGame game({.cleared = 25});
     benchmark::RegisterBenchmark("ScrollOneFrame", ScrollOneFrame, std::ref(game))
         ->Arg(290)
         ->Arg(5000)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ReportAggregatesOnly(true);
     benchmark::RunSpecifiedBenchmarks();
 }

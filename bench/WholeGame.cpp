@@ -95,7 +95,12 @@ double MeasureProcesses(const VirtualDisplay& display) {
         if (!isGame) barePeak = PeakMegabytes(pid);
         launch.process->Stop();
         for (const std::string& line : text::Split(launch.Output(), '\n')) {
-            if (line.starts_with("[info] Showed")) fmt::print("Pacing:       {}\n", line.substr(line.find(' ') + 1));
+            int frames = 0;
+            double seconds = 0;
+            if (std::sscanf(line.c_str(), "[info] Showed %d frames in %lf s", &frames, &seconds) == 2) {
+                fmt::print("Pacing, {}: {} frames in {:.2f} s, {:.1f} a second (budget 60)\n", isGame ? "game" : "bare",
+                           frames, seconds, frames / seconds);
+            }
         }
     }
 

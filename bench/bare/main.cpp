@@ -32,8 +32,10 @@ int main() {
     SDL_Texture* background = Filled(renderer, kWidth, kHeight);
     SDL_Texture* sprite = Filled(renderer, 80, 80);
 
-    auto nextFrame = std::chrono::steady_clock::now();
-    for (int frame = 0; !SDL_QuitRequested(); ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    auto nextFrame = start;
+    int frame = 0;
+    for (; !SDL_QuitRequested(); ++frame) {
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < 200; ++i) {
@@ -44,4 +46,7 @@ int main() {
         if (frame == 0) std::fputs("The first frame is on screen\n", stderr);
         std::this_thread::sleep_until(nextFrame += std::chrono::microseconds(16'667));
     }
+    // In the form of the game's own line, so that the benchmark reads both alike.
+    std::fprintf(stderr, "[info] Showed %d frames in %.2f s\n", frame,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }

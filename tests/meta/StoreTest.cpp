@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/wallet/Wallet.h"
 #include "meta/Progress.h"
 #include "meta/store/BundleInfo.h"
 #include "meta/store/BundleItem.h"
@@ -106,6 +107,23 @@ TEST(Store, SellsTheTappedBundleAlthoughItsRowIsReusedMeanwhile) {
     game.GoBack();
     game.ExpectPopup("");
     EXPECT_FALSE(game.Shows("btnStarterPack"));
+}
+
+TEST(Store, ABundlesSeveralItemsTakeNoFreshRowsForEach) {
+    MapGame game({});
+    game.Click("btnStore");
+    const auto nodes = [&] {
+        long count = 0;
+        game.Get("StorePopup").Visit([&](Node&) { ++count; });
+        return count;
+    };
+    const long before = nodes();
+    for (const char* item : {"coin", "bomb", "rocket", "rainbow", "lightning"}) Tarnwell::Wallet::Gain(item, 1);
+    game.Step();
+    for (const char* item : {"coin", "bomb", "rocket", "rainbow", "lightning"}) Tarnwell::Wallet::Gain(item, 1);
+    game.Step();
+    EXPECT_LE(nodes(), before * 2) << "each change laid the rows out afresh";
+    EXPECT_EQ(Rows(game).size(), 4);
 }
 
 TEST(Store, ScrollsWhenASwipeBeginsOnABundlesButton) {

@@ -97,7 +97,10 @@ void WindowHost::Run() {
         // Where the monitor has not set the pace already.
         const auto period =
             std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / world.TargetFrameRate();
-        nextFrame = std::max(nextFrame + period, SteadyClock::now() - period / 2);
+        // A late frame is made up for by the next few, as a steady rate needs; after a longer stall the count
+        // starts afresh rather than rushing.
+        constexpr int kFramesToMakeUp = 3;
+        nextFrame = std::max(nextFrame + period, SteadyClock::now() - kFramesToMakeUp * period);
         std::this_thread::sleep_until(nextFrame);
     }
     Log::Info(

@@ -39,7 +39,11 @@ void StorePopupHandler::DoDataExchange() {
 
 void StorePopupHandler::OnEnterPopup(const Value& param) {
     StandardPopup::OnEnterPopup(param);
-    Wallet::itemChangedCallback.Subscribe(*this, [this](const Tarnwell::InventoryItem&, int) { SetForm(); });
+    // A purchase changes several items in one frame; laying out for each would take a fresh set of rows every time,
+    // as the rows given back become free only in the next frame.
+    Wallet::itemChangedCallback.Subscribe(*this, [this](const Tarnwell::InventoryItem&, int) {
+        if (!IsRunning("CoRelayout")) Start("CoRelayout", CoRelayout());
+    });
     showmode = SHOW_MODE::LESS;
     coins->Hide();
     Start("CoSet", CoSet());
@@ -56,6 +60,11 @@ Routine StorePopupHandler::CoSet() {
     Scene::Lock();
     co_await Seconds(0.4f);
     Scene::Unlock();
+    SetForm();
+}
+
+Routine StorePopupHandler::CoRelayout() {
+    co_await EndOfFrame();
     SetForm();
 }
 

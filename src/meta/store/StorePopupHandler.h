@@ -58,6 +58,7 @@ private:
     Node& TakeBundleRow(const BundleInfo::Bundle& entry);
     void FlyCoinsFrom(Kit2dUIItem& button);
     Routine CoSet();
+    Routine CoRelayout();
     Routine CoAnimationCoin(Vec3 start);
 
     std::vector<Ref<Node>> items;  // The pooled rows in use.

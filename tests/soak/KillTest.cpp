@@ -1,0 +1,280 @@
+// The real program, killed with SIGKILL at random moments and started again on the same data folder: in the middle of
+// play, of payouts and of purchases. It must always start again, keep what it had saved, and credit every purchase
+// exactly once. Without settings it kills a few times; ./run soak sets LUMORA_SOAK_KILLS and LUMORA_SOAK_SEED.
+#include <fmt/format.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "data/DataContainer.h"
+#include "data/wallet/Wallet.h"
+#include "engine/storage/Files.h"
+#include "meta/Progress.h"
+#include "meta/map/LevelHandler.h"
+#include "meta/store/StoreItem.h"
+#include "support/Shell.h"
+#include "support/StandIns.h"
+#include "support/VirtualDisplay.h"
+#include "ui/scene/Scene.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Tarnwell::Wallet;
+
+const GameSetup kSetup{.deviceJson = kNoAdsDevice};
+// A purchase on the desktop's sheet, and the game's answer to it, take well under this.
+constexpr auto kPurchaseTime = 3s;
+constexpr auto kLoadingTime = 3s;
+// Entries that a kill may explain in the next run's log.
+constexpr std::string_view kExpectedAfterAKill[] = {"show full1 ="};
+
+long FromEnvironment(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stol(value) : fallback;
+}
+
+// Where the purchase of a coin pack is tapped, worked out beforehand on the headless game on the same folder.
+struct PurchasePlan {
+    Vec2 store;
+    Vec2 pack;
+    Vec2 buy;
+    int packCoins = 0;
+};
+
+// Clears the first levels, so that the game opens on the map, and settles the greetings, so that nothing covers it.
+PurchasePlan Rehearse(const std::filesystem::path& dataDir) {
+    constexpr int kCleared = 27;  // Past the starter offer, short of the daily challenge.
+    GameSetup setup = kSetup;
+    setup.dataDir = dataDir;
+    setup.prepare = [](engine::SettingsStore& store) { store.SetString("REWARD", "1,1,1,1,1,1,1"); };
+    PurchasePlan plan;
+    Game game(setup);
+    int level = 0;
+    for (const auto& package : Root::Data()->packages) {
+        for (const auto& cleared : package->levels) {
+            if (level++ == kCleared) LevelHandler::Cheat(package, cleared);
+        }
+    }
+    Progress::User().showStarterPack = true;
+    Progress::SaveUser();
+    Settings().Save();
+    Scene::ChangeTo("LevelScene");
+    EXPECT_TRUE(game.WaitUntil([] { return Scene::CurrentScene() && Scene::CurrentScene()->Name() == "LevelScene"; }));
+    game.Wait(3);
+    EXPECT_FALSE(Scene::IsPopupOpen()) << Scene::CurrentPopup()->Name() << " covers the map";
+
+    plan.store = game.ScreenPoint(game.Get("btnStore"));
+    game.Tap("btnStore");
+    game.Wait(1.5f);
+    const std::vector<StoreItem*> packs = game.Get("StorePopup").FindAllBelow<StoreItem>();
+    EXPECT_FALSE(packs.empty());
+    if (packs.empty()) return plan;
+    Node& pack = *packs.front()->Owner().FindNamed("btnBuy", Search::ActiveOnly);
+    plan.pack = game.ScreenPoint(pack);
+    const int before = Wallet::GetItemCount("coin");
+    game.Tap(pack);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("PurchaseSheet/btnBuy"); }));
+    plan.buy = game.ScreenPoint(game.Get("PurchaseSheet/btnBuy"));
+    ConfirmPurchase(game);
+    game.Wait(2);
+    plan.packCoins = Wallet::GetItemCount("coin") - before;
+    game.Back();
+    game.Wait(2);
+    EXPECT_GT(plan.packCoins, 0);
+    return plan;
+}
+
+// What a folder holds once nothing runs on it.
+struct Saved {
+    std::map<std::string, std::string> settings;
+    int coins = 0;
+    int purchases = 0;
+    int unacknowledged = 0;
+};
+
+Saved Read(const std::filesystem::path& dataDir) {
+    Saved saved;
+    engine::SettingsStore store;
+    const auto aside = store.Open(dataDir / "settings.db");
+    EXPECT_FALSE(aside) << "settings.db was unreadable after a kill";
+    for (const std::string& key : store.Keys()) saved.settings[key] = store.GetString(key);
+    const auto inventory = nlohmann::json::parse(store.GetString("wallet_inventory", "[]"), nullptr, false);
+    for (std::size_t i = 0; inventory.is_array() && i + 1 < inventory.size(); i += 2) {
+        if (inventory[i] == "coin" && inventory[i + 1].is_number_integer()) saved.coins = inventory[i + 1];
+    }
+    std::ifstream file(dataDir / "purchases.json");
+    const auto account = nlohmann::json::parse(file, nullptr, false);
+    if (account.is_object()) {
+        saved.purchases = account.value("purchaseCount", 0);
+        saved.unacknowledged = static_cast<int>(account.value("unacknowledged", nlohmann::json::array()).size());
+    }
+    return saved;
+}
+
+// Keys that the game removes once they have served: the mark of a purchase that is credited but not yet acknowledged,
+// and that of a level left unfinished, which the next level's start reports.
+constexpr std::string_view kPassingKeys[] = {"IAP_CREDITED_", "Stelvar.cielp"};
+
+// A level's record may only get better, and no saved key goes away but the passing ones.
+void ExpectNothingLost(const Saved& before, const Saved& after, int kill) {
+    for (const auto& [key, value] : before.settings) {
+        if (std::ranges::any_of(kPassingKeys, [&](std::string_view passing) { return key.starts_with(passing); }))
+            continue;
+        const auto found = after.settings.find(key);
+        if (found == after.settings.end()) {
+            ADD_FAILURE() << key << " was lost at kill " << kill;
+            continue;
+        }
+        if (key.find(".levels.") == std::string::npos) continue;
+        const auto old = nlohmann::json::parse(value, nullptr, false),
+                   now = nlohmann::json::parse(found->second, nullptr, false);
+        if (!old.is_object() || !now.is_object()) continue;
+        EXPECT_GE(now.value("isClear", false), old.value("isClear", false)) << key << " at kill " << kill;
+        EXPECT_GE(now.value("starCount", 0), old.value("starCount", 0)) << key << " at kill " << kill;
+        EXPECT_GE(now.value("bestScore", 0), old.value("bestScore", 0)) << key << " at kill " << kill;
+    }
+}
+
+class KillTest : public testing::Test {
+protected:
+    KillTest() : seed(FromEnvironment("LUMORA_SOAK_SEED", 1)), random(seed) {}
+
+    // Starts the real program and waits for its first frame.
+    std::unique_ptr<ChildProcess> Start(const std::filesystem::path& dataDir, int run) {
+        const auto program = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lumora";
+        const std::filesystem::path output = dataDir / fmt::format("output{}", run);
+        // The desktop's GL driver leaves allocations behind at exit; the headless tests check the game's own.
+        auto game = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"env", display.Environment(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                     "ASAN_OPTIONS=detect_leaks=0", program, "--data-dir", dataDir, "--seed",
+                                     std::to_string(run), "--now", kSetup.now.Format("yyyy-MM-dd HH:mm:ss")},
+            output);
+        const bool isShown = VirtualDisplay::Eventually([&] {
+            return engine::ReadFile(output).value_or("").find("The first frame is on screen") != std::string::npos;
+        });
+        EXPECT_TRUE(isShown) << "run " << run << " never showed a frame:\n" << engine::ReadFile(output).value_or("");
+        if (isShown) display.Attach("Lumora");
+        return game;
+    }
+
+    void Kill(ChildProcess& game) {
+        ::kill(game.Pid(), SIGKILL);
+        game.Stop();
+    }
+
+    // No error or exception in a run's log but those that a kill explains.
+    void ExpectCleanLog(const std::filesystem::path& dataDir, int run) {
+        const std::string output = engine::ReadFile(dataDir / fmt::format("output{}", run)).value_or("");
+        for (const std::string& line : text::Split(output, '\n')) {
+            const bool isFault = line.starts_with("[error]") || line.starts_with("[exception]") ||
+                                 line.find("ERROR: AddressSanitizer") != std::string::npos ||
+                                 line.find("runtime error:") != std::string::npos;
+            const bool isExplained = std::ranges::any_of(
+                kExpectedAfterAKill, [&](std::string_view part) { return line.find(part) != std::string::npos; });
+            if (isFault && !isExplained) ADD_FAILURE() << "run " << run << ": " << line;
+        }
+    }
+
+    void Tap(Vec2 point) {
+        display.Press(point);
+        display.Release();
+    }
+
+    // Anything a player might do for a while: taps, drags and the back key.
+    void PlayAtRandom(std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        const Vec2 size = display.WindowSize();
+        std::uniform_real_distribution<float> x(0, size.x), y(0, size.y);
+        while (std::chrono::steady_clock::now() < end) {
+            const int roll = Below(10);
+            if (roll < 6) {
+                Tap({x(random), y(random)});
+            } else if (roll < 9) {
+                display.Press({x(random), size.y * 0.1f});
+                std::this_thread::sleep_for(std::chrono::milliseconds(Below(400)));
+                display.Release();
+            } else {
+                RunShell(display.Environment() + " xdotool key Escape");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(Below(300)));
+        }
+    }
+
+    std::chrono::milliseconds Milliseconds(int most) { return std::chrono::milliseconds(Below(most)); }
+    int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
+
+    long seed;
+    std::mt19937_64 random;
+    VirtualDisplay display;
+    TempDir purchaseDir;
+    TempDir playDir;
+};
+
+TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
+    const long kills = FromEnvironment("LUMORA_SOAK_KILLS", 4);
+    const PurchasePlan plan = Rehearse(purchaseDir.Path());
+    ASSERT_FALSE(HasFailure());
+    // The player of the other folder has come as far, and is owed the day's reward.
+    std::filesystem::copy_file(purchaseDir / "settings.db", playDir / "settings.db");
+    {
+        engine::SettingsStore store;
+        store.Open(playDir / "settings.db");
+        store.Remove("REWARD");
+        ASSERT_TRUE(store.Save());
+    }
+    Saved purchases = Read(purchaseDir.Path()), play = Read(playDir.Path());
+    // What the folder held before any purchase of the coin pack.
+    const int startCoins = purchases.coins - plan.packCoins * purchases.purchases;
+
+    int bought = 0, played = 0;
+    for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
+        const bool isPurchase = (kill + seed) % 2 == 1;
+        const std::filesystem::path& dataDir = isPurchase ? purchaseDir.Path() : playDir.Path();
+        const std::unique_ptr<ChildProcess> game = Start(dataDir, kill);
+        if (isPurchase) {
+            // The loading screen comes first.
+            std::this_thread::sleep_for(kLoadingTime);
+            Tap(plan.store);
+            std::this_thread::sleep_for(1500ms);
+            Tap(plan.pack);
+            std::this_thread::sleep_for(800ms);
+            Tap(plan.buy);
+            // Mostly while the game takes the payment, sometimes well after.
+            std::this_thread::sleep_for(Below(4) ? Milliseconds(600) : Milliseconds(3000));
+            ++bought;
+        } else {
+            PlayAtRandom(Milliseconds(6000));
+            ++played;
+        }
+        Kill(*game);
+        ExpectCleanLog(dataDir, kill);
+
+        const Saved now = Read(dataDir);
+        ExpectNothingLost(isPurchase ? purchases : play, now, kill);
+        if (isPurchase) {
+            EXPECT_LE(now.coins, startCoins + plan.packCoins * now.purchases)
+                << "a purchase was doubled at kill " << kill;
+            EXPECT_GE(now.coins, startCoins) << "coins were lost at kill " << kill;
+            purchases = now;
+        } else {
+            play = now;
+        }
+    }
+
+    // A last, calm run delivers what is still owed and ends as closing the window does.
+    const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), static_cast<int>(kills));
+    std::this_thread::sleep_for(kPurchaseTime);
+    EXPECT_EQ(game->Stop(), 0);
+    ExpectCleanLog(purchaseDir.Path(), static_cast<int>(kills));
+    const Saved last = Read(purchaseDir.Path());
+    EXPECT_EQ(last.unacknowledged, 0);
+    EXPECT_EQ(last.coins, startCoins + plan.packCoins * last.purchases) << "a purchase was lost or doubled";
+    fmt::print("{} kills: {} in purchases ({} paid in all), {} in play\n", kills, bought, last.purchases, played);
+}
+
+}  // namespace
