@@ -103,6 +103,7 @@ void AudioPlayer::Describe(ClassTable& table) const {
 
 void AudioPlayer::OnFrame() {
     if (!isPlaying) return;
+    if (voice != 0 && AudioOutput::Current()) AudioOutput::Current()->Pump();
     position += Time::RealDelta() * pitch;
     if (position < clip->Length()) return;
     if (isLooping && clip->Length() > 0) {
