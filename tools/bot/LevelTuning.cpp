@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <ranges>
 #include <regex>
 #include <sstream>
 
@@ -25,6 +26,27 @@ int Quantile(std::vector<int> values, float share) {
 
 int RoundDown(int score) {
     return std::max(kScoreStep, score / kScoreStep * kScoreStep);
+}
+
+// The threshold, above `floor`, that the share of `scores` nearest to `share` reaches. Bot plays often tie, so a plain
+// quantile can give three stars to nobody or to half the clears; of the thresholds the scores allow, this takes the
+// one whose share comes closest, the rarer one on a tie.
+int ThresholdForShare(std::vector<int> scores, float share, int floor) {
+    std::ranges::sort(scores);
+    const auto count = static_cast<float>(scores.size());
+    int best = RoundDown(scores.back()) + kScoreStep;
+    float bestMiss = share;
+    for (const int score : scores | std::views::reverse) {
+        const int threshold = RoundDown(score);
+        if (threshold <= floor) continue;
+        const auto reached = std::ranges::distance(std::ranges::lower_bound(scores, threshold), scores.end());
+        const float miss = std::abs(static_cast<float>(reached) / count - share);
+        if (miss < bestMiss) {
+            best = threshold;
+            bestMiss = miss;
+        }
+    }
+    return std::max(best, floor + kScoreStep);
 }
 
 }  // namespace
@@ -117,11 +139,11 @@ void LevelTuning::SetStars(const LevelStats& level) {
     constexpr float kOneStar = 0.03f;
     constexpr float kOneStarSlack = 0.9f;
     constexpr float kTwoStars = 0.40f;
-    constexpr float kThreeStars = 0.75f;
+    constexpr float kThreeStars = 0.25f;
     if (level.scores.empty()) return;
     const int one = RoundDown(static_cast<int>(static_cast<float>(Quantile(level.scores, kOneStar)) * kOneStarSlack));
     const int two = std::max(RoundDown(Quantile(level.scores, kTwoStars)), one + kScoreStep);
-    const int three = std::max(RoundDown(Quantile(level.scores, kThreeStars)) + kScoreStep, two + kScoreStep);
+    const int three = ThresholdForShare(level.scores, kThreeStars, two);
     Replace(level.level, "starScore", fmt::format("[{},{},{}]", one, two, three));
 }
 
