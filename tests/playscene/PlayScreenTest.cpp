@@ -89,6 +89,22 @@ TEST(PlayScreen, TheHudReturnsToItsPlaceAfterAnInterruptedStart) {
     EXPECT_EQ(game.Ctrl().invisiableAreaY, 0.8f);
 }
 
+TEST(PlayScreen, APopupWithItsOwnCoinsHidesTheGoalCardBeneathThem) {
+    Attempt game;
+    game.Load({.board = kWall, .number = 20});
+    EXPECT_TRUE(game.Shows("mission/face"));
+    Scene::ShowPopup("ItemStorePopup", BubbleItems::Rocket);
+    game.Await("ItemStorePopup");
+    EXPECT_FALSE(game.Shows("mission/face"));
+    Scene::ShowPopup("AlertPopup");
+    game.Await("AlertPopup");
+    EXPECT_FALSE(game.Shows("mission/face")) << "the counter below still shows";
+    game.PressBack();
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("mission/face"));
+}
+
 TEST(PlayScreen, WarnsOfFiveMovesOnceAndDimsTheBoostersWhileAiming) {
     Attempt game;
     game.Load({.board = kWall, .queue = "P O", .moves = 6});

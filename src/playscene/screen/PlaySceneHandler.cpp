@@ -12,6 +12,7 @@
 #include "services/diagnostics/StelvarHelper.h"
 #include "ui/animation/AnimateRemain.h"
 #include "ui/fit/AnchorPosition.h"
+#include "ui/kit/CoinsOnTop.h"
 
 using Tarnwell::Wallet;
 
@@ -86,6 +87,9 @@ void PlaySceneHandler::OnEnterScene(const Value& param) {
     ctrl.onBoosterRocket.Subscribe(*this, &Self::OnBoosterRocket);
     ctrl.onClearAnimation.Subscribe(*this, &Self::OnClearAnimation);
     Wallet::itemChangedCallback.Subscribe(*this, [this](const Tarnwell::InventoryItem&, int) { OnChangedItem(); });
+    // One coin counter at a time in that corner: a popup's own hides the goal card beneath it.
+    CoinsOnTop::Changed().Subscribe(*this, [this](bool isShown) { missionFace->SetActive(!isShown); });
+    missionFace->SetActive(!CoinsOnTop::IsShown());
     Init();
 }
 
@@ -94,7 +98,8 @@ void PlaySceneHandler::OnLeaveScene() {
     PuzzleCtrl& ctrl = *puzzleCtrl;
     unsubscribe(ctrl.onPuzzleClearStart, ctrl.onPuzzleClear, ctrl.onPuzzleFail, ctrl.onRemainCount, ctrl.onMoveLeft,
                 ctrl.onClearRemainCount, ctrl.onPuzzleReady, ctrl.onItemReset, ctrl.onBombReset, ctrl.onUseItem,
-                ctrl.onBoosterBomb, ctrl.onBoosterRocket, ctrl.onClearAnimation, Wallet::itemChangedCallback);
+                ctrl.onBoosterBomb, ctrl.onBoosterRocket, ctrl.onClearAnimation, Wallet::itemChangedCallback,
+                CoinsOnTop::Changed());
     Director::BGMSetting();
 }
 

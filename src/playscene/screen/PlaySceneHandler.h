@@ -61,6 +61,7 @@ public:
     Ref<Node> firework;
     Ref<Node> board;
     Ref<Node> top;
+    Ref<Node> missionFace;  // The goal card's pictures and count.
     Ref<AnchorPosition> emptyArea;
     Ref<Node> boxTutorialPosition;
     Ref<HitBox> playTouchArea;
