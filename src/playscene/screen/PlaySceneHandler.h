@@ -124,6 +124,7 @@ public:
     void OnClearAnimation();
     void OnClickTapToSkip();
     void OnClear(std::shared_ptr<ScoreInfo> score);
+    void HideBoosterHints();
     void OnCloseClearRibbonPopup(bool isMove, const std::shared_ptr<ScoreInfo>& score, int addedStarCount);
     void OnCloseClearPopup(ClearType type, bool isMove);
     void MoveLevel(ClearType type, bool isMove);
