@@ -2,6 +2,8 @@
 #include "core/director/Director.h"
 #include "core/pool/TWPool.h"
 #include "meta/rush/VivraRush.h"
+#include "play/PuzzleCtrl.h"
+#include "playscene/hud/Item.h"
 #include "playscene/hud/Mission.h"
 #include "playscene/hud/RemainPlusMinusHandler.h"
 #include "playscene/popups/ReadyRibbonPopupHandler.h"
@@ -220,5 +222,29 @@ TEST(ReadyPopup, IgnoresPlayWhileAppearingAndNotesAClearedLevel) {
     game.Click("btnPlay");
     EXPECT_TRUE(answer["isPlay"].Or(false));
 }
+
+// On no screen shape does the pond show between the board and the boosters more than on the standard one, nor bare
+// wood above the bar: the boosters keep their distance below the shooter, the jetty and the bar reach the edges, and
+// the HUD keeps to the middle of the bar.
+class Shapes : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(Shapes, TheHudFillsATallViewWithoutAGap) {
+    Attempt game({.width = GetParam().first, .height = GetParam().second});
+    game.Begin(19);
+    game.WaitForTurn();
+    game.Wait(1);
+    const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
+    const float gap = game.Ctrl().shooterPosition->Position().y - game.Screen().bomb->Owner().Position().y;
+    EXPECT_NEAR(gap, PlaySceneHandler::kMostShooterToBoosters, 0.7f);
+    EXPECT_LE(gap, PlaySceneHandler::kMostShooterToBoosters + 1e-3f);
+    EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y);
+    EXPECT_LE(game.Screen().buttonBG->Get<Sprite>().Bounds().min.y, view.min.y);
+    const float ceiling = game.Screen().topLine->Position().y;
+    EXPECT_NEAR(game.Get("btnPause").Position().y, (view.max.y + ceiling) / 2, 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Shapes,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600),
+                                         std::pair(720, 1680)));
 
 }  // namespace

@@ -79,7 +79,7 @@ void PlaySceneHandler::OnClearAnimation() {
     tapToSkip->Owner().SetActive(true);
     tapToSkip->SetTint(Color::White().WithAlpha(0));
     tapToSkip->Tween().Alpha(1, kPromptFadeTime);
-    bottom->Tween().Y(-kSlideDistance, kSlideTime).By();
+    bottom->Tween().Y(-BottomSlideDistance(), kSlideTime).By();
 }
 
 // A booster still charged at the clear can no longer be fired.

@@ -156,6 +156,7 @@ void PlaySceneHandler::PlaceFrame() {
     bottom->SetLocalPosition(Vec3(0));
     bottomLine->SetLocalPosition({0, Coordinate::sizeY * -kRowsToBottomLine - ctrl.invisiableAreaY, 0});
     boardLine->SetActive(false);
+    LiftBoosters();
 
     ctrl.minX = leftLine->Position().x + halfCell.x;
     ctrl.maxX = rightLine->Position().x - halfCell.x;
@@ -163,8 +164,20 @@ void PlaySceneHandler::PlaceFrame() {
     ctrl.minY = bottomLine->Position().y;
 }
 
+void PlaySceneHandler::LiftBoosters() {
+    Node& anchor = *bottom->Parent();
+    if (!bottomAnchorRest) bottomAnchorRest = anchor.LocalPosition();
+    anchor.SetLocalPosition(*bottomAnchorRest);
+    const float gap = puzzleCtrl->shooterPosition->Position().y - bomb->Owner().Position().y;
+    if (gap > kMostShooterToBoosters) anchor.SetLocalY(bottomAnchorRest->y + gap - kMostShooterToBoosters);
+}
+
+float PlaySceneHandler::BottomSlideDistance() const {
+    return kSlideDistance + bottom->Parent()->LocalPosition().y - bottomAnchorRest.value_or(Vec3(0)).y;
+}
+
 void PlaySceneHandler::SlideHudAway() {
-    MoveUp(*bottom, -kSlideDistance);
+    MoveUp(*bottom, -BottomSlideDistance());
     MoveUp(*top, kSlideDistance);
     MoveUp(emptyArea->Owner(), kSlideDistance);
 }

@@ -30,6 +30,8 @@ public:
     static constexpr float kMostHiddenHeight = 0.8f;
     // How far the HUD blocks slide out of view between levels.
     static constexpr float kSlideDistance = 4;
+    // The boosters stand no further below the shooter than on the standard screen; a taller one lifts them.
+    static constexpr float kMostShooterToBoosters = 2.9f;
 
     // An attempt's analytics stage is open.
     static inline bool isProgressLevel = false;
@@ -155,6 +157,9 @@ private:
     // The level is being played and nothing is under way.
     bool IsWaitingForShot() const;
     void PlaceFrame();
+    void LiftBoosters();
+    // The boosters slide out of sight, which takes further where they were lifted.
+    float BottomSlideDistance() const;
     void SlideHudAway();
     void OnRemainCount(int count);
     void OnClearRemainCount(int count) { OnRemainCount(count); }
@@ -216,4 +221,5 @@ private:
     double startTime = 0;
     // Where the anchor put the empty area, which the slides move about.
     std::optional<Vec3> emptyAreaRest;
+    std::optional<Vec3> bottomAnchorRest;
 };
