@@ -230,17 +230,24 @@ class Shapes : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Shapes, TheHudFillsATallViewWithoutAGap) {
     Attempt game({.width = GetParam().first, .height = GetParam().second});
+    const auto expectFilled = [&](const char* attempt) {
+        game.WaitForTurn();
+        game.Wait(1);
+        const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
+        const float gap = game.Screen().bottomLine->Position().y - game.Screen().bomb->Owner().Position().y;
+        EXPECT_NEAR(gap, PlaySceneHandler::kMostFloorToBoosters, 0.7f) << attempt;
+        EXPECT_LE(gap, PlaySceneHandler::kMostFloorToBoosters + 1e-3f) << attempt;
+        EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y) << attempt;
+        const Rect jetty = game.Screen().buttonBG->Get<Sprite>().Bounds();
+        EXPECT_LE(jetty.min.y, view.min.y) << attempt;
+        EXPECT_LT(jetty.max.y, game.Ctrl().shooterPosition->Position().y - 1)
+            << attempt << ": the shooter stands clear";
+        const float ceiling = game.Screen().topLine->Position().y;
+        EXPECT_NEAR(game.Get("btnPause").Position().y, (view.max.y + ceiling) / 2, 0.15f) << attempt;
+    };
+    expectFilled("the first level on entry");
     game.Begin(19);
-    game.WaitForTurn();
-    game.Wait(1);
-    const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
-    const float gap = game.Ctrl().shooterPosition->Position().y - game.Screen().bomb->Owner().Position().y;
-    EXPECT_NEAR(gap, PlaySceneHandler::kMostShooterToBoosters, 0.7f);
-    EXPECT_LE(gap, PlaySceneHandler::kMostShooterToBoosters + 1e-3f);
-    EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y);
-    EXPECT_LE(game.Screen().buttonBG->Get<Sprite>().Bounds().min.y, view.min.y);
-    const float ceiling = game.Screen().topLine->Position().y;
-    EXPECT_NEAR(game.Get("btnPause").Position().y, (view.max.y + ceiling) / 2, 0.15f);
+    expectFilled("a later level");
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Shapes,

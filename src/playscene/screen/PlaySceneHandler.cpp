@@ -168,8 +168,8 @@ void PlaySceneHandler::LiftBoosters() {
     Node& anchor = *bottom->Parent();
     if (!bottomAnchorRest) bottomAnchorRest = anchor.LocalPosition();
     anchor.SetLocalPosition(*bottomAnchorRest);
-    const float gap = puzzleCtrl->shooterPosition->Position().y - bomb->Owner().Position().y;
-    if (gap > kMostShooterToBoosters) anchor.SetLocalY(bottomAnchorRest->y + gap - kMostShooterToBoosters);
+    const float gap = bottomLine->Position().y - bomb->Owner().Position().y;
+    if (gap > kMostFloorToBoosters) anchor.SetLocalY(bottomAnchorRest->y + gap - kMostFloorToBoosters);
 }
 
 float PlaySceneHandler::BottomSlideDistance() const {

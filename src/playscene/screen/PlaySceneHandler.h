@@ -30,8 +30,9 @@ public:
     static constexpr float kMostHiddenHeight = 0.8f;
     // How far the HUD blocks slide out of view between levels.
     static constexpr float kSlideDistance = 4;
-    // The boosters stand no further below the shooter than on the standard screen; a taller one lifts them.
-    static constexpr float kMostShooterToBoosters = 2.9f;
+    // The boosters stand no further below the board's floor, and so the shooter, than on the standard screen; a
+    // taller one lifts them.
+    static constexpr float kMostFloorToBoosters = 2.61f;
 
     // An attempt's analytics stage is open.
     static inline bool isProgressLevel = false;
