@@ -91,7 +91,7 @@ TEST(PlayScreen, TheHudReturnsToItsPlaceAfterAnInterruptedStart) {
     EXPECT_EQ(game.Ctrl().invisiableAreaY, 0.8f);
 }
 
-TEST(PlayScreen, APopupWithItsOwnCoinsHidesTheGoalCardBeneathThem) {
+TEST(PlayScreen, OnlyTheNewestCoinCounterShows) {
     Attempt game;
     game.Load({.board = kWall, .number = 20});
     EXPECT_TRUE(game.Shows("mission/face"));
@@ -101,7 +101,16 @@ TEST(PlayScreen, APopupWithItsOwnCoinsHidesTheGoalCardBeneathThem) {
     Scene::ShowPopup("AlertPopup");
     game.Await("AlertPopup");
     EXPECT_FALSE(game.Shows("mission/face")) << "the counter below still shows";
+    EXPECT_TRUE(game.Shows("ItemStorePopup/top/pill"));
     game.PressBack();
+
+    Scene::ShowPopup("FreeCoinsPopup");
+    game.Await("FreeCoinsPopup");
+    EXPECT_FALSE(game.Shows("ItemStorePopup/top/pill")) << "the newer counter stands in for it";
+    EXPECT_TRUE(game.Shows("FreeCoinsPopup/top/pill"));
+    game.PressBack();
+    EXPECT_TRUE(game.Shows("ItemStorePopup/top/pill"));
+    EXPECT_TRUE(game.Shows("ItemStorePopup/top/plus"));
     game.PressBack();
     game.Wait(1);
     EXPECT_TRUE(game.Shows("mission/face"));

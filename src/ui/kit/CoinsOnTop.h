@@ -1,6 +1,9 @@
-// Marks a popup's own coin counter in the top-left corner. While one shows, the screen beneath hides whatever of its
-// HUD sits in that corner, so that the player sees a single counter.
+// Marks a popup's own coin counter in the top-left corner, so that one counter shows at a time: the newest of them
+// hides those of the popups beneath it until it goes, and while any shows, the screen beneath hides whatever of its
+// HUD sits in that corner.
 #pragma once
+
+#include <vector>
 
 #include "engine/Vocabulary.h"
 
@@ -8,12 +11,17 @@ class CoinsOnTop : public Component {
 public:
     // Raised with true when the first such counter shows, and with false when the last one goes.
     static engine::Event<bool>& Changed();
-    static bool IsShown() { return ShownCount() > 0; }
+    static bool IsShown() { return !Shown().empty(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    static int& ShownCount();
+    // In the order in which they came; the last one is in sight.
+    static std::vector<Ref<CoinsOnTop>>& Shown();
+    // The pictures and the count, not this node, which would take the marker with it.
+    void SetInSight(bool isInSight);
+
+    std::vector<Ref<Node>> hidden;
 };
