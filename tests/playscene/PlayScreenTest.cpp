@@ -2,6 +2,8 @@
 #include "core/director/Director.h"
 #include "core/pool/TWPool.h"
 #include "meta/rush/VivraRush.h"
+#include "play/PuzzleCtrl.h"
+#include "playscene/hud/Item.h"
 #include "playscene/hud/Mission.h"
 #include "playscene/hud/RemainPlusMinusHandler.h"
 #include "playscene/popups/ReadyRibbonPopupHandler.h"
@@ -87,6 +89,31 @@ TEST(PlayScreen, TheHudReturnsToItsPlaceAfterAnInterruptedStart) {
     EXPECT_NEAR(game.Screen().top->Position().y, top.y, 1e-3f);
     EXPECT_EQ(game.Ctrl().minY, minY);
     EXPECT_EQ(game.Ctrl().invisiableAreaY, 0.8f);
+}
+
+TEST(PlayScreen, OnlyTheNewestCoinCounterShows) {
+    Attempt game;
+    game.Load({.board = kWall, .number = 20});
+    EXPECT_TRUE(game.Shows("mission/face"));
+    Scene::ShowPopup("ItemStorePopup", BubbleItems::Rocket);
+    game.Await("ItemStorePopup");
+    EXPECT_FALSE(game.Shows("mission/face"));
+    Scene::ShowPopup("AlertPopup");
+    game.Await("AlertPopup");
+    EXPECT_FALSE(game.Shows("mission/face")) << "the counter below still shows";
+    EXPECT_TRUE(game.Shows("ItemStorePopup/top/pill"));
+    game.PressBack();
+
+    Scene::ShowPopup("FreeCoinsPopup");
+    game.Await("FreeCoinsPopup");
+    EXPECT_FALSE(game.Shows("ItemStorePopup/top/pill")) << "the newer counter stands in for it";
+    EXPECT_TRUE(game.Shows("FreeCoinsPopup/top/pill"));
+    game.PressBack();
+    EXPECT_TRUE(game.Shows("ItemStorePopup/top/pill"));
+    EXPECT_TRUE(game.Shows("ItemStorePopup/top/plus"));
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("mission/face"));
 }
 
 TEST(PlayScreen, WarnsOfFiveMovesOnceAndDimsTheBoostersWhileAiming) {
@@ -204,5 +231,36 @@ TEST(ReadyPopup, IgnoresPlayWhileAppearingAndNotesAClearedLevel) {
     game.Click("btnPlay");
     EXPECT_TRUE(answer["isPlay"].Or(false));
 }
+
+// On no screen shape does the pond show between the board and the boosters more than on the standard one, nor bare
+// wood above the bar: the boosters keep their distance below the shooter, the jetty and the bar reach the edges, and
+// the HUD keeps to the middle of the bar.
+class Shapes : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(Shapes, TheHudFillsATallViewWithoutAGap) {
+    Attempt game({.width = GetParam().first, .height = GetParam().second});
+    const auto expectFilled = [&](const char* attempt) {
+        game.WaitForTurn();
+        game.Wait(1);
+        const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
+        const float gap = game.Screen().bottomLine->Position().y - game.Screen().bomb->Owner().Position().y;
+        EXPECT_NEAR(gap, PlaySceneHandler::kMostFloorToBoosters, 0.7f) << attempt;
+        EXPECT_LE(gap, PlaySceneHandler::kMostFloorToBoosters + 1e-3f) << attempt;
+        EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y) << attempt;
+        const Rect jetty = game.Screen().buttonBG->Get<Sprite>().Bounds();
+        EXPECT_LE(jetty.min.y, view.min.y) << attempt;
+        EXPECT_LT(jetty.max.y, game.Ctrl().shooterPosition->Position().y - 1)
+            << attempt << ": the shooter stands clear";
+        const float ceiling = game.Screen().topLine->Position().y;
+        EXPECT_NEAR(game.Get("btnPause").Position().y, (view.max.y + ceiling) / 2, 0.15f) << attempt;
+    };
+    expectFilled("the first level on entry");
+    game.Begin(19);
+    expectFilled("a later level");
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Shapes,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600),
+                                         std::pair(720, 1680)));
 
 }  // namespace

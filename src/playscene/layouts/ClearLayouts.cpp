@@ -11,6 +11,8 @@ namespace {
 // The two indicators stand on either side of the Next button.
 constexpr Vec2 kIndicatorPlace{3.15f, -3.75f};
 constexpr float kIndicatorLabelY = -0.95f;
+// The box's tutorial message, in the frame: above the ribbon, over the dimmed HUD, so that the score stays in sight.
+constexpr float kBoxMessageY = 8.3f;
 
 struct StarBar {
     Kit2dProgress& fill;
@@ -79,7 +81,8 @@ void AddLevelClearBox(const PopupFrame& frame, ClearPopupHandler& popup) {
     popup.arrow = arrow;
     popup.arrowImg = arrow.Image("arrowImg", "tuto_arrow").Owner();
     popup.arrowImg->Get<Sprite>().SetPivot({0.5f, 0.85f});
-    PlayParts::SpeechBox(overlay, {kIndicatorPlace.x, 4.6f}).SetText("Tap to open the\nVivra Box!");
+    PlayParts::SpeechBox(overlay, {kIndicatorPlace.x, kBoxMessageY - kIndicatorPlace.y})
+        .SetText("Tap to open the\nVivra Box!");
 }
 
 void AddDailyChallenge(const PopupFrame& frame, ClearPopupHandler& popup) {

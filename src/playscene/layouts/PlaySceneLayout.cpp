@@ -78,9 +78,11 @@ void BuildFrame(const Member& screen, PlaySceneHandler& scene) {
     scene.board = screen.Group("board");
 }
 
-Mission& BuildGoalIndicator(const Panel& bar, Place at) {
-    const Panel card = bar.Group("mission", at);
-    auto& mission = card.node.Add<Mission>();
+Mission& BuildGoalIndicator(const Panel& bar, Place at, PlaySceneHandler& scene) {
+    auto& mission = bar.Group("mission", at).node.Add<Mission>();
+    // What a popup's own coin counter hides; the card itself stays active for the flights that end on it.
+    const Panel card = Panel(mission.Owner()).Group("face");
+    scene.missionFace = card;
     card.Plate("card", "ui_card", {}, {2.8f, 1.62f});
     mission.missionSprite = card.Image("missionSprite", "icon_mission_bbl", {-0.68f, 0.05f}, 0.92f);
     mission.missionText =
@@ -102,21 +104,22 @@ TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
     scene.emptyArea->kit2dCam = screen.cam;
     scene.emptyArea->anchor = onScreenTop;
     const Vec2 view = screen.cam.ViewSize();
-    Sprite& canopy = emptyArea.Image("canopy", "hud_canopy", {0, PlaySceneHandler::kMostHiddenHeight, 0.5f});
-    canopy.SetScale(Vec2(std::max(1.0f, (view.y - AnchorPosition::kStandardHeight) / 2 / canopy.Size().y)));
 
     const Panel top = anchor.Group("top");
     scene.top = top;
+    // The bar reaches up to the edge where a tall view hangs it lower, and what it holds keeps to the middle.
     Sprite& bar = top.Image("bar", "hud_bar");
     bar.SetScale({std::max(1.0f, view.x / bar.Size().x), 1});
     scene.boardLine = top.Image("boardLine", "hud_vine", {0, -kBarHeight + 0.08f}).Owner();
+    const float lowered = (view.y - AnchorPosition::kStandardHeight) / 2 - PlaySceneHandler::kMostHiddenHeight;
+    const Panel hud = top.Group("hud", {0, std::max(0.0f, lowered) / 2});
 
     const float side = std::min(view.x, 13.4f) / 2;
-    top.RoundButton("btnPause", "ui_glyph_pause", {side - 0.92f, -1.02f}, Tone::Blue, 1.38f)
+    hud.RoundButton("btnPause", "ui_glyph_pause", {side - 0.92f, -1.02f}, Tone::Blue, 1.38f)
         .Sends(screen.root, "OnClickPause");
-    return {.mission = BuildGoalIndicator(top, {1.58f - side, -1.02f, -0.5f}),
-            .scoreText = top.Text("scoreText", "0", {0.55f, -0.56f}, TextStyle::Outlined, {.size = 7.2f, .width = 5}),
-            .scoreProgress = BuildScoreGauge(top.Group("scoreProgress", {0.45f, -1.42f, -0.5f}))};
+    return {.mission = BuildGoalIndicator(hud, {1.58f - side, -1.02f, -0.5f}, scene),
+            .scoreText = hud.Text("scoreText", "0", {0.55f, -0.56f}, TextStyle::Outlined, {.size = 7.2f, .width = 5}),
+            .scoreProgress = BuildScoreGauge(hud.Group("scoreProgress", {0.45f, -1.42f, -0.5f}))};
 }
 
 Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::string& id, float x, const char* message) {

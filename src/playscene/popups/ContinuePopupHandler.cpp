@@ -9,7 +9,7 @@ void ContinuePopupHandler::Describe(ClassTable& table) const {
 
 void ContinuePopupHandler::OnEnterPopup(const Value& param) {
     TWSoundHelper::Play("popup_outofmoves");
-    ShowOffer(param.As<int>());
+    ShowOffer(ParamOr(param, 0, "the continues taken"));
     const auto [moves, items] = ContinueGrant::Of(result);
     addMoveItemCount->SetText("+" + std::to_string(moves));
     addMove->SetActive(items == 0);

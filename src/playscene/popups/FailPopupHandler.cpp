@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/director/Director.h"
+#include "data/DataContainer.h"
 #include "playscene/rules/LevelGoal.h"
 #include "services/ads/RewardVideoAd.h"
 #include "ui/kit/CoinCounter.h"
@@ -23,7 +24,7 @@ void FailPopupHandler::Describe(ClassTable& table) const {
 
 void FailPopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    const auto level = param.As<Data::LevelPtr>();
+    const auto level = ParamOr(param, Root::Data()->currentLevel, "its level");
     const LevelGoal goal = LevelGoal::Of(*level);
     title->SetText(LevelTitle(*level));
     mission->SetText(goal.text);

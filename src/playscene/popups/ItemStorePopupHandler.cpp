@@ -32,7 +32,7 @@ void ItemStorePopupHandler::Describe(ClassTable& table) const {
 
 void ItemStorePopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    item = param.As<BubbleItems>();
+    item = ParamOr(param, kWares[0].item, "its booster");
     if (const Ware* ware = std::ranges::find(kWares, item, &Ware::item); ware != std::end(kWares)) {
         itemName->SetText(ware->name);
         text->SetText(ware->description);

@@ -15,15 +15,6 @@ public:
     }
 
 protected:
-    // A parameter that the opener left out, or gave of another kind, is logged and stood in for, so that the popup
-    // still shows and closes.
-    template <class T>
-    T ParamOr(const Value& given, T standIn, std::string_view what) const {
-        if (std::optional<T> value = given.Try<T>()) return *std::move(value);
-        Log::Error(Owner().Name() + " was opened without " + std::string(what));
-        return standIn;
-    }
-
     // The answer of the close button and the back key.
     virtual Value Declined() const { return {}; }
     void Dismiss() override { Answer(Declined()); }

@@ -12,7 +12,7 @@ public:
     void OnEnterPopup(const Value& param) override {
         LevelPopup::OnEnterPopup(param);
         ShowStakes(Stakes::From(param));
-        ShowOffer(param["tryCount"].As<int>());
+        ShowOffer(ParamOr(param["tryCount"], 0, "the continues taken"));
     }
     void OnClickPlay() { BuyContinue(); }
 

@@ -1,5 +1,6 @@
 #include "playscene/popups/ReadyPopupHandler.h"
 
+#include "data/DataContainer.h"
 #include "meta/rush/VivraRush.h"
 #include "playscene/rules/LevelGoal.h"
 #include "playscene/rules/Today.h"
@@ -18,7 +19,7 @@ void ReadyPopupHandler::Describe(ClassTable& table) const {
 
 void ReadyPopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    level = param.As<Data::LevelPtr>();
+    level = ParamOr(param, Root::Data()->currentLevel, "its level");
     isClickable = false;
 
     const LevelGoal goal = LevelGoal::Of(*level);

@@ -32,7 +32,7 @@ void TutorialPopupHandler::Describe(ClassTable& table) const {
 }
 
 void TutorialPopupHandler::OnEnterPopup(const Value& param) {
-    tutorial = *param[0].As<std::shared_ptr<TutorialInfo::Tutorial>>();
+    tutorial = *ParamOr(param[0], std::make_shared<TutorialInfo::Tutorial>(), "its tutorial");
     isGuide = false;
     isCloseable = false;
     StopArrow();
@@ -41,7 +41,7 @@ void TutorialPopupHandler::OnEnterPopup(const Value& param) {
     if (tutorial.popupType == "small") ShowMessageBox();
     if (tutorial.popupType == "full") ShowCard();
 
-    sceneCamera = param[1].As<Camera*>();
+    sceneCamera = param[1].Or(Scene::SceneCamera());
     Value::Array targets = param[2].Or(Value::Array{});
     // A pointed bubble may be gone by the time a queued tutorial opens.
     std::erase_if(targets, [](const Value& target) { return !target.Is<Node*>(); });
