@@ -140,10 +140,15 @@ void LevelTuning::SetStars(const LevelStats& level) {
     constexpr float kOneStarSlack = 0.9f;
     constexpr float kTwoStars = 0.40f;
     constexpr float kThreeStars = 0.25f;
+    // The gauge puts each star at its share of the three-star score; closer than this, two stars touch.
+    constexpr float kFewestApart = 0.18f;
     if (level.scores.empty()) return;
-    const int one = RoundDown(static_cast<int>(static_cast<float>(Quantile(level.scores, kOneStar)) * kOneStarSlack));
-    const int two = std::max(RoundDown(Quantile(level.scores, kTwoStars)), one + kScoreStep);
+    int one = RoundDown(static_cast<int>(static_cast<float>(Quantile(level.scores, kOneStar)) * kOneStarSlack));
+    int two = std::max(RoundDown(Quantile(level.scores, kTwoStars)), one + kScoreStep);
     const int three = ThresholdForShare(level.scores, kThreeStars, two);
+    const auto apart = static_cast<int>(kFewestApart * static_cast<float>(three));
+    two = std::min(two, RoundDown(three - apart));
+    one = std::min(one, RoundDown(two - apart));
     Replace(level.level, "starScore", fmt::format("[{},{},{}]", one, two, three));
 }
 
