@@ -19,6 +19,9 @@ public:
     std::vector<Ref<Node>> leftItem;
     Vec3 setPositionY{4.3f, -2.7f, 3};
     float boundY = -2.91f;
+    // How far below the top of the view the upper two feature buttons of a side reach, their tags and badges
+    // included. The left side never holds more; the right one only while a rush, the challenge and an offer all run.
+    static constexpr float kTwoButtonsDepth = 6.9f;
 
     Ref<Node> levelClearBox;
     Ref<Node> levelClearBoxIcon;
