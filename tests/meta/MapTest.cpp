@@ -213,16 +213,26 @@ TEST(LevelMap, ComesBackFromALevelWithTheMarkerClearOfTheOverlay) {
     const std::string buttons[] = {"btnLevelClearBox", "btnLuckySpin", "btnChallenge", "btnVivraRush", "btnWeekendSale",
                                    "btnStarterPack",   "btnCoins",     "btnStore",     "btnSetting"};
     for (const auto& [width, height] : {std::pair{640, 1136}, {640, 960}, {720, 1600}}) {
-        // Each the number of the level just won; the marker goes to the next.
-        for (const int won : {1, 6, 12, 150, 285, 289}) {
+        // Each the number of the level just won; the marker goes to the next. On a Saturday evening after level 147 a
+        // rush, the challenge and the weekend sale stack three buttons on the right, beside the marker.
+        for (const int won : {1, 6, 12, 147, 150, 285, 289}) {
             RunApart([&, width, height, won] {
-                MapGame game({.cleared = won}, {.width = width, .height = height});
+                const DateTime now = won == 147 ? DateTime{2026, 3, 7, 18, 30, 0} : GameSetup{}.now;
+                MapGame game({.cleared = won}, {.now = now, .width = width, .height = height});
+                while (Scene::IsPopupOpen()) {
+                    Scene::ClosePopup(Scene::CurrentPopup()->Name());
+                    game.Wait(1);
+                }
                 Data::Root& data = *Root::Data();
                 data.currentLevel = ButtonOf(won)->level;
                 data.currentPackage = ButtonOf(won)->package;
                 Scene::ChangeTo("LevelScene", Value::Array{false, false});
                 game.Wait(2);
 
+                if (won == 147) {
+                    for (const char* name : {"btnChallenge", "btnVivraRush", "btnWeekendSale"})
+                        EXPECT_TRUE(game.Shows(name)) << name;
+                }
                 const Rect marker = ScreenArea(game, *ButtonOf(won + 1)->me);
                 const Rect screen{{0, 0}, Screen::Size()};
                 EXPECT_TRUE(screen.Contains(marker.min) && screen.Contains(marker.max));

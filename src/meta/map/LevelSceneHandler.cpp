@@ -98,6 +98,9 @@ void LevelSceneHandler::OnEnterScene(const Value& /*param*/) {
 
     QueueDuePopups();
     Scene::ShowOverlay(kOverlay);
+    // Now that the overlay has set out its buttons, the level can rest clear of them.
+    isEnter = true;
+    ScrollTo(level);
 }
 
 void LevelSceneHandler::OnLeaveScene() {
@@ -241,7 +244,8 @@ void LevelSceneHandler::ScrollTo(int level) {
 float LevelSceneHandler::RestingHeight() const {
     constexpr float kBannerShare = 0.078125f;
     const Rect view = cam->WorldView();
-    const float top = view.max.y - SettingOverlayHandler::kTwoButtonsDepth;
+    const SettingOverlayHandler* overlay = World::Get().Find<SettingOverlayHandler>();
+    const float top = view.max.y - (overlay ? overlay->ColumnsDepth() : SettingOverlayHandler::kTwoButtonsDepth);
     const float bottom = view.min.y + view.Height() * kBannerShare;
     return (top + bottom) / 2 - view.Center().y;
 }
