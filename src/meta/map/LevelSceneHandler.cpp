@@ -17,6 +17,7 @@
 #include "meta/rush/VivraRushPopupHandler.h"
 #include "meta/system/ExitPopupHandler.h"
 #include "services/diagnostics/Debugger.h"
+#include "services/store/Coffrel.h"
 #include "ui/kit/CoinCounter.h"
 #include "ui/scroll/Kit2dUIScrollableArea.h"
 
@@ -240,13 +241,15 @@ void LevelSceneHandler::ScrollTo(int level) {
 }
 
 // The side buttons of the overlay hang from the top, and a level that stood under them, or the marker on the level
-// above it, would be hidden; the banner lies along the bottom. The level goes in the middle of what is left.
+// above it, would be hidden; the banner, which a paying player does not get, lies along the bottom. The level goes in
+// the middle of what is left.
 float LevelSceneHandler::RestingHeight() const {
     constexpr float kBannerShare = 0.078125f;
     const Rect view = cam->WorldView();
     const SettingOverlayHandler* overlay = World::Get().Find<SettingOverlayHandler>();
     const float top = view.max.y - (overlay ? overlay->ColumnsDepth() : SettingOverlayHandler::kTwoButtonsDepth);
-    const float bottom = view.min.y + view.Height() * kBannerShare;
+    const float banner = Tarnwell::Store::Coffrel::IsRich() ? 0 : view.Height() * kBannerShare;
+    const float bottom = view.min.y + banner;
     return (top + bottom) / 2 - view.Center().y;
 }
 
