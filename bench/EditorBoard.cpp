@@ -53,9 +53,17 @@ void EditorFrame(benchmark::State& state) {
     const auto pictures = board.TileCount() + board.GetBubbles().size() + board.GetCovers().size();
     engine::DrawList list;
     std::size_t batches = 0;
+    const auto layouts = [] {
+        int count = 0;
+        for (const engine::Canvas* canvas : engine::Canvas::All()) count += canvas->LayoutCount();
+        return count;
+    };
+    const int layoutsBefore = layouts();
     for (auto _ : state) batches = DrawFrame(list, state.range(0) == 1);
     state.counters["pictures"] = static_cast<double>(pictures);
     state.counters["draw_calls"] = static_cast<double>(batches);
+    // Of the canvases, which need placing again only after a change.
+    state.counters["layouts"] = static_cast<double>(layouts() - layoutsBefore);
 }
 
 void PlayFrame(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/DrawList.h"
 #include "engine/storage/Files.h"
+#include "playscene/screen/PlaySceneHandler.h"
 #include "support/Puzzle.h"
 #include "support/StandIns.h"
 #include "support/VirtualDisplay.h"
@@ -178,10 +179,32 @@ void PlayForCombos(Puzzle& game, int number) {
     }
 }
 
+// Leaves as a player does: a level under way is quit from the pause popup (and from its warning when there is one),
+// and the popups that follow a lost level are closed, so that the attempt and its analytics stage end on the way.
+void BackToMap(Puzzle& game) {
+    if (!PlaySceneHandler::isProgressLevel) Scene::ChangeTo("LevelScene", {});
+    const bool isOnMap = game.WaitUntil([&] {
+        if (Scene::CurrentScene()->Name() == "LevelScene") return true;
+        if (!Scene::IsPopupOpen()) {
+            // The key rests for a moment after a level starts.
+            if (PlaySceneHandler::isProgressLevel && !game.IsDecided()) game.Back();
+        } else if (!Scene::IsPopupShowing() && !Scene::IsPopupClosing()) {
+            const std::string popup = Scene::CurrentPopup()->Name();
+            if (popup == "SettingPopup" || popup == "QuitLevelPopup") {
+                game.Tap("btnQuit");
+            } else {
+                Scene::ClosePopup(popup, {});
+            }
+        }
+        return false;
+    });
+    if (!isOnMap) throw std::runtime_error("The level could not be left for the map");
+    game.Wait(2);
+}
+
 // The map, its popups, and levels on both backgrounds.
 void Tour(Puzzle& game, int levels) {
-    Scene::ChangeTo("LevelScene", {});
-    game.Wait(2);
+    BackToMap(game);
     for (const char* popup : {"StorePopup", "LuckySpinPopup", "DailyPopup", "SettingPopup"}) {
         if (!Scene::IsPopupOpen(popup)) Scene::ShowPopup(popup, {}, {});
         while (game.Wait(1), Scene::IsPopupOpen()) Scene::ClosePopup(Scene::CurrentPopup()->Name(), {});

@@ -23,6 +23,18 @@ LevelHandler* ButtonOf(int number) {
     return nullptr;
 }
 
+// On the screen, in pixels: what the node's pictures cover.
+Rect ScreenArea(const Game& game, Node& node) {
+    std::optional<Rect> area;
+    for (Sprite* sprite : node.FindAllBelow<Sprite>()) {
+        const Vec2 corner = game.ScreenPoint(node, sprite->Bounds().min);
+        const Vec2 opposite = game.ScreenPoint(node, sprite->Bounds().max);
+        const Rect covered{glm::min(corner, opposite), glm::max(corner, opposite)};
+        area ? area->Enclose(covered) : void(area = covered);
+    }
+    return area.value();
+}
+
 TEST(MapPath, KeepsAWindowOfThirtyLevelsInsideTheMap) {
     const std::array<std::array<int, 4>, 5> cases{
         {{5, 500, 0, 30}, {100, 500, 85, 115}, {490, 500, 470, 500}, {500, 500, 470, 500}, {12, 20, 0, 20}}};
@@ -66,7 +78,7 @@ TEST(BannerBand, MeasuresATallView) {
 
 TEST(LevelMap, OpensCentredOnTheNextLevelAndDressesItsButtons) {
     MapGame game({.cleared = 25});
-    EXPECT_NEAR(ButtonOf(26)->Owner().Position().y, 0, 0.01f);
+    EXPECT_NEAR(ButtonOf(26)->Owner().Position().y, Map().RestingHeight(), 0.01f);
     EXPECT_TRUE(ButtonOf(26)->me->IsActive());
     EXPECT_FALSE(ButtonOf(25)->me->IsActive());
     EXPECT_EQ(ButtonOf(26)->btnSprite->PictureName(), "bbl_yellow");
@@ -87,7 +99,7 @@ TEST(LevelMap, PlaysATappedLevelButNotALockedOneAndComesBack) {
     Scene::ClosePopup("ReadyPopup");
     game.Wait(1.5f);
     EXPECT_EQ(Scene::CurrentScene()->Name(), "LevelScene") << "no result means no play";
-    EXPECT_NEAR(ButtonOf(23)->Owner().Position().y, 0, 0.01f);
+    EXPECT_NEAR(ButtonOf(23)->Owner().Position().y, Map().RestingHeight(), 0.01f);
 
     game.Tap(ButtonOf(26)->Owner());
     game.ExpectPopup("ReadyPopup");
@@ -105,7 +117,7 @@ TEST(LevelMap, PlaysATappedLevelButNotALockedOneAndComesBack) {
         5));
     game.Click("btnQuit");
     game.Wait(1.5f);
-    EXPECT_NEAR(ButtonOf(26)->Owner().Position().y, 0, 0.01f);
+    EXPECT_NEAR(ButtonOf(26)->Owner().Position().y, Map().RestingHeight(), 0.01f);
     game.Click("btnSetting");
     EXPECT_EQ(game.Popup(), "SettingPopup");
 }
@@ -113,10 +125,11 @@ TEST(LevelMap, PlaysATappedLevelButNotALockedOneAndComesBack) {
 TEST(LevelMap, FollowsASwipeThatBeganOnAButtonAndHidesTheOverlayMeanwhile) {
     MapGame game({.cleared = 25});
     const Node& level = ButtonOf(26)->Owner();
+    const float start = level.Position().y;
     const float rest = game.Get("btnSetting").Position().x;
     const Vec2 from = game.ScreenPoint(ButtonOf(26)->Owner());
     game.Drag(from, from - Vec2(0, 227.2f), 0.6f);
-    EXPECT_NEAR(level.Position().y, -4, 0.3f);
+    EXPECT_NEAR(level.Position().y, start - 4, 0.3f);
     EXPECT_GT(game.Get("btnSetting").Position().x, rest + 9);
 
     game.Wait(6);
@@ -193,3 +206,43 @@ TEST(LevelMap, QuitsOnlyWhenThePlayerConfirms) {
 }
 
 }  // namespace
+
+// After a level the map rests on the level just played, and the marker stands on it or near it. Left and right,
+// at the start, in the middle and at the end of the map: no button of the overlay may hide the marker.
+TEST(LevelMap, ComesBackFromALevelWithTheMarkerClearOfTheOverlay) {
+    const std::string buttons[] = {"btnLevelClearBox", "btnLuckySpin", "btnChallenge", "btnVivraRush", "btnWeekendSale",
+                                   "btnStarterPack",   "btnCoins",     "btnStore",     "btnSetting"};
+    for (const auto& [width, height] : {std::pair{640, 1136}, {640, 960}, {720, 1600}}) {
+        // Each the number of the level just won; the marker goes to the next. On a Saturday evening after level 147 a
+        // rush, the challenge and the weekend sale stack three buttons on the right, beside the marker.
+        for (const int won : {1, 6, 12, 147, 150, 285, 289}) {
+            RunApart([&, width, height, won] {
+                const DateTime now = won == 147 ? DateTime{2026, 3, 7, 18, 30, 0} : GameSetup{}.now;
+                MapGame game({.cleared = won}, {.now = now, .width = width, .height = height});
+                while (Scene::IsPopupOpen()) {
+                    Scene::ClosePopup(Scene::CurrentPopup()->Name());
+                    game.Wait(1);
+                }
+                Data::Root& data = *Root::Data();
+                data.currentLevel = ButtonOf(won)->level;
+                data.currentPackage = ButtonOf(won)->package;
+                Scene::ChangeTo("LevelScene", Value::Array{false, false});
+                game.Wait(2);
+
+                if (won == 147) {
+                    for (const char* name : {"btnChallenge", "btnVivraRush", "btnWeekendSale"})
+                        EXPECT_TRUE(game.Shows(name)) << name;
+                }
+                const Rect marker = ScreenArea(game, *ButtonOf(won + 1)->me);
+                const Rect screen{{0, 0}, Screen::Size()};
+                EXPECT_TRUE(screen.Contains(marker.min) && screen.Contains(marker.max));
+                for (const std::string& name : buttons) {
+                    if (Node* button = game.Find(name)) {
+                        EXPECT_FALSE(ScreenArea(game, *button).Overlaps(marker))
+                            << name << " hides the marker of level " << won + 1 << " at " << width << "x" << height;
+                    }
+                }
+            });
+        }
+    }
+}

@@ -29,7 +29,25 @@ Vec2 Canvas::Size() {
 }
 
 void Canvas::Layout() const {
-    for (const CanvasRect* rect : Owner().FindAllBelow<CanvasRect>()) rect->Place();
+    // The root follows the screen and whatever it hangs from, which no count of changes sees.
+    Owner().Get<CanvasRect>().Place();
+    if (IsLaidOut()) return;
+
+    placed.clear();
+    for (const CanvasRect* rect : Owner().FindAllBelow<CanvasRect>()) {
+        rect->Place();
+        placed.push_back({rect, rect->CurrentPlacing()});
+    }
+    placedChanges = World::Get().State().canvasRectChanges;
+    placedScreen = Screen::Size();
+    ++layoutCount;
+}
+
+bool Canvas::IsLaidOut() const {
+    if (layoutCount == 0 || placedChanges != World::Get().State().canvasRectChanges || placedScreen != Screen::Size())
+        return false;
+    return std::ranges::all_of(placed,
+                               [](const Placed& entry) { return entry.rect->CurrentPlacing() == entry.placing; });
 }
 
 void Canvas::OnWake() {

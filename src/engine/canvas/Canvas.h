@@ -30,13 +30,30 @@ public:
     // The back key, for the topmost modal canvas.
     Event<> onBack;
 
-    // Places every active rectangle in it.
+    // Places every active rectangle in it, when something that places them has changed since the last time: the
+    // screen, a rectangle's anchors, offsets or pivot, or which rectangles there are and where they hang.
     void Layout() const;
+    // How many times Layout has placed the rectangles.
+    int LayoutCount() const { return layoutCount; }
 
 protected:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    struct Placed {
+        const CanvasRect* rect;
+        CanvasRect::Placing placing;
+    };
+
+    bool IsLaidOut() const;
+
+    // As the last layout found them. The count of changes guards the pointers: a rectangle that goes changes it.
+    mutable std::vector<Placed> placed;
+    mutable std::uint64_t placedChanges = 0;
+    mutable Vec2 placedScreen{0};
+    mutable int layoutCount = 0;
 };
 
 }  // namespace engine

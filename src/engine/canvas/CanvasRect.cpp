@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasRect.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/world/WorldState.h"
 
 namespace engine {
 
@@ -19,6 +20,14 @@ Node& CanvasRect::AddPinned(Node& parent, std::string name, Vec2 anchor, Vec2 of
     rect.offsetMin = offset - size * anchor;
     rect.offsetMax = rect.offsetMin + size;
     return node;
+}
+
+void CanvasRect::OnEnable() {
+    ++World::Get().State().canvasRectChanges;
+}
+
+void CanvasRect::OnDisable() {
+    ++World::Get().State().canvasRectChanges;
 }
 
 Rect CanvasRect::ParentArea() const {

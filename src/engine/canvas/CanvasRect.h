@@ -20,6 +20,13 @@ public:
     Vec2 offsetMax{0};
     Vec2 pivot = Align::Center;
 
+    // All that places the rectangle within its parent's.
+    struct Placing {
+        Vec2 anchorMin, anchorMax, offsetMin, offsetMax, pivot;
+        bool operator==(const Placing&) const = default;
+    };
+    Placing CurrentPlacing() const { return {anchorMin, anchorMax, offsetMin, offsetMax, pivot}; }
+
     Vec2 Size() const;
     // Grows and shrinks about the pivot.
     void SetSize(Vec2 size);
@@ -32,8 +39,14 @@ public:
     // In screen pixels.
     Rect ScreenArea() const;
 
-    // Moves the node to where the rectangle now lies, after those above it. The canvas does this in every frame.
+    // Moves the node to where the rectangle now lies, after those above it. The canvas does this before it draws,
+    // whenever a rectangle has changed.
     void Place() const;
+
+protected:
+    // A rectangle that comes or goes changes what the canvas must place.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Rect ParentArea() const;

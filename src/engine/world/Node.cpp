@@ -105,6 +105,8 @@ void Node::SetParent(Node* newParent, Keep keep) {
     parent = newParent;
     Siblings().push_back(this);
     MarkPoseStale();
+    // Whatever canvas rectangles this carries now hang elsewhere.
+    ++World::Get().State().canvasRectChanges;
 
     if (keep == Keep::WorldPose) {
         const Vec3 outer = parent ? parent->WorldScale() : Vec3(1);

@@ -50,6 +50,9 @@ struct WorldState {
     // The live ones.
     std::vector<Camera*> cameras;
     std::vector<Canvas*> canvases;
+    // Counts the canvas rectangles that came, went or moved to another parent; a canvas lays itself out again when
+    // this has changed.
+    std::uint64_t canvasRectChanges = 0;
     std::vector<Collider*> colliders;
 
     InputQueue input;
