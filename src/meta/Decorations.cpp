@@ -1,5 +1,7 @@
 #include "meta/Decorations.h"
 
+#include "ui/kit/CoinsOnTop.h"
+
 namespace Decorations {
 
 void AddFireflies(const Panel& panel, Vec2 area, float z) {
@@ -17,7 +19,10 @@ void AddFireflies(const Panel& panel, Vec2 area, float z) {
 }
 
 CoinBar AddCentredCoins(const PopupFrame& frame) {
-    return frame.screen.Anchored("topCentre", Align::Top, -4).Coins("top", {0.15f, -0.7f});
+    CoinBar coins = frame.screen.Anchored("topCentre", Align::Top, -4).Coins("top", {0.15f, -0.7f});
+    // One counter at a time: this one hides those of the popups beneath it.
+    coins.button.node.Add<CoinsOnTop>();
+    return coins;
 }
 
 Particles& AddSparkles(const Panel& panel, std::string name, Place at) {

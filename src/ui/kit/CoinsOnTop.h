@@ -1,4 +1,4 @@
-// Marks a popup's own coin counter in the top-left corner, so that one counter shows at a time: the newest of them
+// Marks a popup's own coin counter, so that one counter shows at a time: the newest of them
 // hides those of the popups beneath it until it goes, and while any shows, the screen beneath hides whatever of its
 // HUD sits in that corner.
 #pragma once
