@@ -1,6 +1,8 @@
 // What one shot does to a small board. The purple bubble on the left only keeps the level going.
 #include <gmock/gmock.h>
 
+#include "board/score/BubbleComboScoreHandler.h"
+#include "core/pool/TWPool.h"
 #include "support/Puzzle.h"
 
 namespace {
@@ -119,6 +121,29 @@ TEST(Combo, FifteenBubblesInOneTurnEarnPraiseForThreeSeconds) {
     EXPECT_EQ(game.Played("play_15bubbles"), 1);
     game.Wait(3.1f);
     EXPECT_FALSE(game.Shows("goodjob1"));
+}
+
+TEST(Combo, ItsWordsStayOnTheScreenBesideEitherWall) {
+    Puzzle game({.board = Board("P R R")});
+    PuzzleCtrl& ctrl = game.Ctrl();
+    for (const float wallX : {ctrl.minX, ctrl.maxX}) {
+        auto* combo = TWPool::GetItem<BubbleComboScoreHandler>("BubbleComboScore", ctrl.Owner().Parent());
+        ASSERT_NE(combo, nullptr);
+        combo->Owner().SetPosition({wallX, 0, -55});
+        combo->SetData("12,345\nAMAZING!");
+        Label& words = *combo->text;
+        float left = 640;
+        float right = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            const Rect bounds = words.Bounds();
+            left = std::min(left, game.ScreenPoint(words.Owner(), bounds.min).x);
+            right = std::max(right, game.ScreenPoint(words.Owner(), bounds.max).x);
+            game.Step();
+        }
+        EXPECT_GE(left, 0) << "by the wall at " << wallX;
+        EXPECT_LE(right, 640) << "by the wall at " << wallX;
+        EXPECT_NEAR(combo->Owner().Position().x, wallX, 0.01f) << "the combo itself stays where it was";
+    }
 }
 
 }  // namespace
