@@ -49,12 +49,18 @@ int ThresholdForShare(std::vector<int> scores, float share, int floor) {
     return std::max(best, floor + kScoreStep);
 }
 
+// The first levels of the main set, and the gentler set that stands in for them.
+bool IsFirstTen(const LevelId& level) {
+    constexpr int kFirstLevels = 10;
+    return level.number <= kFirstLevels || level.dataSet != "MASTER";
+}
+
 }  // namespace
 
 int LevelTuning::SpareMoves(const LevelId& level) {
     constexpr int kFirstTen = 3;
     constexpr int kToFifty = 1;
-    if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
+    if (IsFirstTen(level)) return kFirstTen;
     return level.number <= 50 ? kToFifty : 0;
 }
 
@@ -75,7 +81,7 @@ float LevelTuning::TargetRate(const LevelId& level) {
     constexpr float kToFifty = 0.85f;
     // Five levels from easy to hard, and again.
     constexpr std::array kTooth{0.86f, 0.78f, 0.70f, 0.62f, 0.55f};
-    if (level.number <= 10 || level.dataSet != "MASTER") return kFirstTen;
+    if (IsFirstTen(level)) return kFirstTen;
     if (level.number <= 50) return kToFifty;
     return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
 }
@@ -149,6 +155,9 @@ void LevelTuning::SetStars(const LevelStats& level) {
     const auto apart = static_cast<int>(kFewestApart * static_cast<float>(three));
     two = std::min(two, RoundDown(three - apart));
     one = std::min(one, RoundDown(two - apart));
+    // A newcomer scores well under the bot on the first levels, and should still earn a star for a clear.
+    constexpr float kNewcomersStar = 0.55f;
+    if (IsFirstTen(level.level)) one = std::min(one, RoundDown(static_cast<int>(kNewcomersStar * three)));
     Replace(level.level, "starScore", fmt::format("[{},{},{}]", one, two, three));
 }
 
