@@ -1,7 +1,5 @@
 #include "meta/Decorations.h"
 
-#include "ui/kit/CoinsOnTop.h"
-
 namespace Decorations {
 
 void AddFireflies(const Panel& panel, Vec2 area, float z) {
@@ -19,10 +17,7 @@ void AddFireflies(const Panel& panel, Vec2 area, float z) {
 }
 
 CoinBar AddCentredCoins(const PopupFrame& frame) {
-    CoinBar coins = frame.screen.Anchored("topCentre", Align::Top, -4).Coins("top", {0.15f, -0.7f});
-    // One counter at a time: this one hides those of the popups beneath it.
-    coins.button.node.Add<CoinsOnTop>();
-    return coins;
+    return frame.screen.Anchored("topCentre", Align::Top, -4).Coins("top", {0.15f, -0.7f});
 }
 
 Particles& AddSparkles(const Panel& panel, std::string name, Place at) {

@@ -1,5 +1,4 @@
 #include "Attempt.h"
-#include "board/gauge/ComboProgress.h"
 #include "core/director/Director.h"
 #include "meta/rush/VivraRush.h"
 #include "playscene/rules/WinStreak.h"
@@ -113,18 +112,6 @@ TEST(Clear, TheBonusCanBeSkippedButNotPaused) {
     EXPECT_EQ(game.Text("remainCount"), "0");
     game.Wait(6);
     EXPECT_EQ(Attempt::Stored(8)["tryCount"], 1);
-}
-
-// A charged booster that the clear left unused points at nothing any more.
-TEST(Clear, TakesTheChargedBoostersHintsAway) {
-    Attempt game;
-    game.Load({.board = Board(". . . . . R R"), .moves = 3, .number = 5});
-    game.Ctrl().rocketComboProgress->SetArrow(true);
-    game.Ctrl().bombComboProgress->SetArrow(true);
-    game.ShootAt({5, 1}, "R");
-    game.Await("ClearPopup");
-    EXPECT_FALSE(game.Shows("rocket/gauge/charge_arrow"));
-    EXPECT_FALSE(game.Shows("bomb/gauge/charge_arrow"));
 }
 
 TEST(Clear, EditPlayWritesNoRecord) {

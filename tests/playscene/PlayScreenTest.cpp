@@ -1,6 +1,7 @@
 #include "Attempt.h"
 #include "core/director/Director.h"
 #include "core/pool/TWPool.h"
+#include "data/wallet/Wallet.h"
 #include "meta/rush/VivraRush.h"
 #include "play/PuzzleCtrl.h"
 #include "playscene/hud/Item.h"
@@ -91,29 +92,25 @@ TEST(PlayScreen, TheHudReturnsToItsPlaceAfterAnInterruptedStart) {
     EXPECT_EQ(game.Ctrl().invisiableAreaY, 0.8f);
 }
 
-TEST(PlayScreen, OnlyTheNewestCoinCounterShows) {
+// Popups over popups leave what lies beneath in sight, and every coin counter there shows one number.
+TEST(PlayScreen, CountersBeneathAPopupStayInSightAndAgree) {
     Attempt game;
     game.Load({.board = kWall, .number = 20});
-    EXPECT_TRUE(game.Shows("mission/face"));
     Scene::ShowPopup("ItemStorePopup", BubbleItems::Rocket);
     game.Await("ItemStorePopup");
-    EXPECT_FALSE(game.Shows("mission/face"));
-    Scene::ShowPopup("AlertPopup");
-    game.Await("AlertPopup");
-    EXPECT_FALSE(game.Shows("mission/face")) << "the counter below still shows";
-    EXPECT_TRUE(game.Shows("ItemStorePopup/top/pill"));
-    game.PressBack();
-
     Scene::ShowPopup("FreeCoinsPopup");
     game.Await("FreeCoinsPopup");
-    EXPECT_FALSE(game.Shows("ItemStorePopup/top/pill")) << "the newer counter stands in for it";
-    EXPECT_TRUE(game.Shows("FreeCoinsPopup/top/pill"));
-    game.PressBack();
+    EXPECT_TRUE(game.Shows("mission/missionText"));
     EXPECT_TRUE(game.Shows("ItemStorePopup/top/pill"));
-    EXPECT_TRUE(game.Shows("ItemStorePopup/top/plus"));
+    // The store's follows the wallet; the free coins' holds its number until its own flight counts it up.
+    const std::string shown = game.Text("FreeCoinsPopup/top/pill");
+    Tarnwell::Wallet::Gain("coin", 1234, "test");
+    game.Step();
+    EXPECT_EQ(game.Text("FreeCoinsPopup/top/pill"), shown);
+    EXPECT_EQ(game.Text("ItemStorePopup/top/pill"), shown);
     game.PressBack();
-    game.Wait(1);
-    EXPECT_TRUE(game.Shows("mission/face"));
+    game.Step();
+    EXPECT_EQ(game.Text("ItemStorePopup/top/pill"), text::Grouped(Tarnwell::Wallet::GetItemCount("coin")));
 }
 
 TEST(PlayScreen, WarnsOfFiveMovesOnceAndDimsTheBoostersWhileAiming) {
@@ -232,31 +229,35 @@ TEST(ReadyPopup, IgnoresPlayWhileAppearingAndNotesAClearedLevel) {
     EXPECT_TRUE(answer["isPlay"].Or(false));
 }
 
-// On no screen shape does the pond show between the board and the boosters more than on the standard one, nor bare
-// wood above the bar: the boosters keep their distance below the shooter, the jetty and the bar reach the edges, and
-// the HUD keeps to the middle of the bar.
+// On every screen shape the HUD blocks slide the given 4 units away while a level loads and come back to where the
+// fitting puts them; the bar's wood and the jetty reach the edges, and the bar holds its HUD where it hangs.
 class Shapes : public testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(Shapes, TheHudFillsATallViewWithoutAGap) {
+TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
     Attempt game({.width = GetParam().first, .height = GetParam().second});
-    const auto expectFilled = [&](const char* attempt) {
-        game.WaitForTurn();
-        game.Wait(1);
-        const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
-        const float gap = game.Screen().bottomLine->Position().y - game.Screen().bomb->Owner().Position().y;
-        EXPECT_NEAR(gap, PlaySceneHandler::kMostFloorToBoosters, 0.7f) << attempt;
-        EXPECT_LE(gap, PlaySceneHandler::kMostFloorToBoosters + 1e-3f) << attempt;
-        EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y) << attempt;
-        const Rect jetty = game.Screen().buttonBG->Get<Sprite>().Bounds();
-        EXPECT_LE(jetty.min.y, view.min.y) << attempt;
-        EXPECT_LT(jetty.max.y, game.Ctrl().shooterPosition->Position().y - 1)
-            << attempt << ": the shooter stands clear";
-        const float ceiling = game.Screen().topLine->Position().y;
-        EXPECT_NEAR(game.Get("btnPause").Position().y, (view.max.y + ceiling) / 2, 0.15f) << attempt;
-    };
-    expectFilled("the first level on entry");
+    game.WaitForTurn();
+    game.Wait(1);
+    PlaySceneHandler& screen = game.Screen();
+    const Vec3 bottom = screen.bottom->Position();
+    const Vec3 top = screen.top->Position();
+    const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
+    EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y);
+    const Rect jetty = screen.buttonBG->Get<Sprite>().Bounds();
+    EXPECT_LE(jetty.min.y, view.min.y);
+    EXPECT_LT(jetty.max.y, game.Ctrl().shooterPosition->Position().y - 1) << "the shooter stands clear";
+    const float pause = game.Get("btnPause").Position().y;
+    EXPECT_LT(pause, top.y);
+    EXPECT_GT(pause, screen.topLine->Position().y);
+    EXPECT_GT(screen.bomb->Owner().Position().y, view.min.y + 1) << "the boosters are in sight";
+
     game.Begin(19);
-    expectFilled("a later level");
+    game.Step(1);
+    EXPECT_NEAR(screen.bottom->Position().y, bottom.y - PlaySceneHandler::kSlideDistance, 1e-3f);
+    EXPECT_NEAR(screen.top->Position().y, top.y + PlaySceneHandler::kSlideDistance, 1e-3f);
+    game.WaitForTurn();
+    game.Wait(1);
+    EXPECT_NEAR(screen.bottom->Position().y, bottom.y, 1e-3f);
+    EXPECT_NEAR(screen.top->Position().y, top.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Shapes,

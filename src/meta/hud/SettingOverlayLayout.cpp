@@ -1,6 +1,7 @@
 #include "meta/Layouts.h"
 #include "meta/hud/SettingOverlayHandler.h"
 #include "ui/animation/AnimateScaleUpAndDown.h"
+#include "ui/kit/CoinReadout.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -57,6 +58,8 @@ void AddLeftColumn(const Member& screen, Hud& hud) {
     const CoinBar coins = left.Coins("btnCoins", {-3.25f, kTopRowY, kItemZ}, /*hasPlus=*/true);
     coins.button.Sends(screen.root, "OnClickStore");
     hud.coincount = coins.count;
+    // Beneath a popup with its own counter, this one shows that one's number.
+    coins.button.node.Get<CoinReadout>().canLead = false;
     hud.starcount = left.Counter("stars", "ui_star", {0.8f, kTopRowY, kItemZ}, 2.6f);
     const KitButton store = left.RoundButton("btnStore", "hud_stall", {3.1f, kTopRowY, kItemZ}, Tone::Gold, 1.36f);
     store.Sends(screen.root, "OnClickStore");

@@ -11,6 +11,7 @@
 #include "services/diagnostics/Debugger.h"
 #include "ui/kit/CoinCounter.h"
 #include "ui/kit/CoinFlight.h"
+#include "ui/kit/CoinReadout.h"
 #include "ui/kit/Countdown.h"
 #include "ui/kit/VideoOffer.h"
 
@@ -205,6 +206,8 @@ Routine LuckySpinPopupHandler::CoCoinAnimation() {
     const char* picture = isCoins ? "img_coin_s" : itemSpriteNames[mForceReward];
 
     co_await Seconds(0.1f);
+    // A booster's count is no coin counter, and the counters beneath keep to the wallet.
+    top->Get<CoinReadout>().isCoins = isCoins;
     top->SetActive(true);
     rewardBox->SetActive(false);
     ShowFitted(*topItemIcon, picture);

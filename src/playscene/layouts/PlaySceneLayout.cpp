@@ -78,11 +78,9 @@ void BuildFrame(const Member& screen, PlaySceneHandler& scene) {
     scene.board = screen.Group("board");
 }
 
-Mission& BuildGoalIndicator(const Panel& bar, Place at, PlaySceneHandler& scene) {
-    auto& mission = bar.Group("mission", at).node.Add<Mission>();
-    // What a popup's own coin counter hides; the card itself stays active for the flights that end on it.
-    const Panel card = Panel(mission.Owner()).Group("face");
-    scene.missionFace = card;
+Mission& BuildGoalIndicator(const Panel& bar, Place at) {
+    const Panel card = bar.Group("mission", at);
+    auto& mission = card.node.Add<Mission>();
     card.Plate("card", "ui_card", {}, {2.8f, 1.62f});
     mission.missionSprite = card.Image("missionSprite", "icon_mission_bbl", {-0.68f, 0.05f}, 0.92f);
     mission.missionText =
@@ -107,17 +105,16 @@ TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
 
     const Panel top = anchor.Group("top");
     scene.top = top;
-    // The bar reaches up to the edge where a tall view hangs it lower, and what it holds keeps to the middle.
+    // The bar's wood goes on above it, up to the edge of a tall view, which hangs the bar lower.
     Sprite& bar = top.Image("bar", "hud_bar");
     bar.SetScale({std::max(1.0f, view.x / bar.Size().x), 1});
     scene.boardLine = top.Image("boardLine", "hud_vine", {0, -kBarHeight + 0.08f}).Owner();
-    const float lowered = (view.y - AnchorPosition::kStandardHeight) / 2 - PlaySceneHandler::kMostHiddenHeight;
-    const Panel hud = top.Group("hud", {0, std::max(0.0f, lowered) / 2});
+    const Panel hud = top.Group("hud");
 
     const float side = std::min(view.x, 13.4f) / 2;
     hud.RoundButton("btnPause", "ui_glyph_pause", {side - 0.92f, -1.02f}, Tone::Blue, 1.38f)
         .Sends(screen.root, "OnClickPause");
-    return {.mission = BuildGoalIndicator(hud, {1.58f - side, -1.02f, -0.5f}, scene),
+    return {.mission = BuildGoalIndicator(hud, {1.58f - side, -1.02f, -0.5f}),
             .scoreText = hud.Text("scoreText", "0", {0.55f, -0.56f}, TextStyle::Outlined, {.size = 7.2f, .width = 5}),
             .scoreProgress = BuildScoreGauge(hud.Group("scoreProgress", {0.45f, -1.42f, -0.5f}))};
 }

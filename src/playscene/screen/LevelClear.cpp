@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "board/gauge/ComboProgress.h"
 #include "core/sound/TWSoundHelper.h"
 #include "data/DataContainer.h"
 #include "data/levels/LevelInfo.h"
@@ -60,7 +59,6 @@ void AwardRushMedal() {
 
 void PlaySceneHandler::OnClearStart(std::function<void()> callback) {
     WithdrawExtraMoves();
-    HideBoosterHints();
     Start(CoClearStart(std::move(callback)));
 }
 
@@ -79,13 +77,7 @@ void PlaySceneHandler::OnClearAnimation() {
     tapToSkip->Owner().SetActive(true);
     tapToSkip->SetTint(Color::White().WithAlpha(0));
     tapToSkip->Tween().Alpha(1, kPromptFadeTime);
-    bottom->Tween().Y(-BottomSlideDistance(), kSlideTime).By();
-}
-
-// A booster still charged at the clear can no longer be fired.
-void PlaySceneHandler::HideBoosterHints() {
-    puzzleCtrl->bombComboProgress->SetArrow(false);
-    puzzleCtrl->rocketComboProgress->SetArrow(false);
+    bottom->Tween().Y(-kSlideDistance, kSlideTime).By();
 }
 
 void PlaySceneHandler::OnClickTapToSkip() {
@@ -98,8 +90,6 @@ void PlaySceneHandler::OnClear(ScoreInfoPtr score) {
         tapToSkip->Tween().Alpha(0, kPromptFadeTime);
     }
     TWSoundHelper::StopBGM();
-    // The bonus shots may have charged a booster again.
-    HideBoosterHints();
     const bool isFirstClear = !currentlevel->record().isClear;
     const int addedStarCount = isEdit ? 0 : RecordClear(*score);
     TWSoundHelper::Play("play_clear");

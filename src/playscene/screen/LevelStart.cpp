@@ -31,7 +31,7 @@ void PlaySceneHandler::OnPuzzleReady() {
 
     emptyArea->Owner().Tween().Y(-kSlideDistance, kSlideTime).By();
     top->Tween().Y(-kSlideDistance, kSlideTime).By();
-    bottom->Tween().Y(BottomSlideDistance(), kSlideTime).By();
+    bottom->Tween().Y(kSlideDistance, kSlideTime).By();
     if (!puzzleCtrl->isSpinner) boardLine->SetActive(true);
 }
 

@@ -12,7 +12,6 @@
 #include "services/diagnostics/StelvarHelper.h"
 #include "ui/animation/AnimateRemain.h"
 #include "ui/fit/AnchorPosition.h"
-#include "ui/kit/CoinsOnTop.h"
 
 using Tarnwell::Wallet;
 
@@ -87,9 +86,6 @@ void PlaySceneHandler::OnEnterScene(const Value& param) {
     ctrl.onBoosterRocket.Subscribe(*this, &Self::OnBoosterRocket);
     ctrl.onClearAnimation.Subscribe(*this, &Self::OnClearAnimation);
     Wallet::itemChangedCallback.Subscribe(*this, [this](const Tarnwell::InventoryItem&, int) { OnChangedItem(); });
-    // One coin counter at a time in that corner: a popup's own hides the goal card beneath it.
-    CoinsOnTop::Changed().Subscribe(*this, [this](bool isShown) { missionFace->SetActive(!isShown); });
-    missionFace->SetActive(!CoinsOnTop::IsShown());
     Init();
 }
 
@@ -98,8 +94,7 @@ void PlaySceneHandler::OnLeaveScene() {
     PuzzleCtrl& ctrl = *puzzleCtrl;
     unsubscribe(ctrl.onPuzzleClearStart, ctrl.onPuzzleClear, ctrl.onPuzzleFail, ctrl.onRemainCount, ctrl.onMoveLeft,
                 ctrl.onClearRemainCount, ctrl.onPuzzleReady, ctrl.onItemReset, ctrl.onBombReset, ctrl.onUseItem,
-                ctrl.onBoosterBomb, ctrl.onBoosterRocket, ctrl.onClearAnimation, Wallet::itemChangedCallback,
-                CoinsOnTop::Changed());
+                ctrl.onBoosterBomb, ctrl.onBoosterRocket, ctrl.onClearAnimation, Wallet::itemChangedCallback);
     Director::BGMSetting();
 }
 
@@ -156,7 +151,6 @@ void PlaySceneHandler::PlaceFrame() {
     bottom->SetLocalPosition(Vec3(0));
     bottomLine->SetLocalPosition({0, Coordinate::sizeY * -kRowsToBottomLine - ctrl.invisiableAreaY, 0});
     boardLine->SetActive(false);
-    LiftBoosters();
 
     ctrl.minX = leftLine->Position().x + halfCell.x;
     ctrl.maxX = rightLine->Position().x - halfCell.x;
@@ -164,20 +158,8 @@ void PlaySceneHandler::PlaceFrame() {
     ctrl.minY = bottomLine->Position().y;
 }
 
-void PlaySceneHandler::LiftBoosters() {
-    Node& anchor = *bottom->Parent();
-    if (!bottomAnchorRest) bottomAnchorRest = anchor.LocalPosition();
-    anchor.SetLocalPosition(*bottomAnchorRest);
-    const float gap = bottomLine->Position().y - bomb->Owner().Position().y;
-    if (gap > kMostFloorToBoosters) anchor.SetLocalY(bottomAnchorRest->y + gap - kMostFloorToBoosters);
-}
-
-float PlaySceneHandler::BottomSlideDistance() const {
-    return kSlideDistance + bottom->Parent()->LocalPosition().y - bottomAnchorRest.value_or(Vec3(0)).y;
-}
-
 void PlaySceneHandler::SlideHudAway() {
-    MoveUp(*bottom, -BottomSlideDistance());
+    MoveUp(*bottom, -kSlideDistance);
     MoveUp(*top, kSlideDistance);
     MoveUp(emptyArea->Owner(), kSlideDistance);
 }

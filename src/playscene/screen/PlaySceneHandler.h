@@ -30,9 +30,6 @@ public:
     static constexpr float kMostHiddenHeight = 0.8f;
     // How far the HUD blocks slide out of view between levels.
     static constexpr float kSlideDistance = 4;
-    // The boosters stand no further below the board's floor, and so the shooter, than on the standard screen; a
-    // taller one lifts them.
-    static constexpr float kMostFloorToBoosters = 2.61f;
 
     // An attempt's analytics stage is open.
     static inline bool isProgressLevel = false;
@@ -64,7 +61,6 @@ public:
     Ref<Node> firework;
     Ref<Node> board;
     Ref<Node> top;
-    Ref<Node> missionFace;  // The goal card's pictures and count.
     Ref<AnchorPosition> emptyArea;
     Ref<Node> boxTutorialPosition;
     Ref<HitBox> playTouchArea;
@@ -127,7 +123,6 @@ public:
     void OnClearAnimation();
     void OnClickTapToSkip();
     void OnClear(std::shared_ptr<ScoreInfo> score);
-    void HideBoosterHints();
     void OnCloseClearRibbonPopup(bool isMove, const std::shared_ptr<ScoreInfo>& score, int addedStarCount);
     void OnCloseClearPopup(ClearType type, bool isMove);
     void MoveLevel(ClearType type, bool isMove);
@@ -158,9 +153,6 @@ private:
     // The level is being played and nothing is under way.
     bool IsWaitingForShot() const;
     void PlaceFrame();
-    void LiftBoosters();
-    // The boosters slide out of sight, which takes further where they were lifted.
-    float BottomSlideDistance() const;
     void SlideHudAway();
     void OnRemainCount(int count);
     void OnClearRemainCount(int count) { OnRemainCount(count); }
@@ -222,5 +214,4 @@ private:
     double startTime = 0;
     // Where the anchor put the empty area, which the slides move about.
     std::optional<Vec3> emptyAreaRest;
-    std::optional<Vec3> bottomAnchorRest;
 };

@@ -3,6 +3,7 @@
 #include "ui/animation/AnimateShine.h"
 #include "ui/fit/Kit2dCameraAnchor.h"
 #include "ui/kit/CoinFlight.h"
+#include "ui/kit/CoinReadout.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ CoinBar Panel::Coins(std::string name, Place at, bool hasPlus) const {
         count.Owner().SetLocalX(0);
         bar.Icon("plus", "ui_plus", {width / 2 - 0.36f, 0}, 0.96f);
     }
+    bar.node.Add<CoinReadout>().count = count;
     return {bar, bar.node.Child("pill/icon"), count};
 }
 

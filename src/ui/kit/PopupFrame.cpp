@@ -1,7 +1,5 @@
 #include "ui/kit/PopupFrame.h"
 
-#include "ui/kit/CoinsOnTop.h"
-
 #include "ui/popup/CustomPopupAnimation.h"
 #include "ui/popup/PopupAnimation.h"
 
@@ -54,8 +52,5 @@ float PopupFrame::Top() const {
 }
 
 CoinBar PopupFrame::TopCoins(bool hasPlus) const {
-    const CoinBar coins =
-        screen.Anchored("topLeft", Align::TopLeft, -4).Coins("top", {hasPlus ? 2.5f : 2.2f, -0.85f}, hasPlus);
-    coins.button.node.Add<CoinsOnTop>();
-    return coins;
+    return screen.Anchored("topLeft", Align::TopLeft, -4).Coins("top", {hasPlus ? 2.5f : 2.2f, -0.85f}, hasPlus);
 }

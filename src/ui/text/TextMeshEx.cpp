@@ -1,8 +1,13 @@
 #include "ui/text/TextMeshEx.h"
 
-void TextMeshEx::IncreaseNumberWithAnimation(Label& label, int goal, float duration) {
-    if (!instance) return label.SetText(text::Grouped(goal));
-    instance->routine = instance->Start(CoIncreaseNumberWithAnimation(label, goal, duration));
+void TextMeshEx::IncreaseNumberWithAnimation(Label& label, int goal, float duration,
+                                             std::function<void(Label&)> onStep) {
+    if (!instance) {
+        label.SetText(text::Grouped(goal));
+        if (onStep) onStep(label);
+        return;
+    }
+    instance->routine = instance->Start(CoIncreaseNumberWithAnimation(label, goal, duration, std::move(onStep)));
 }
 
 int TextMeshEx::TrimToNumber(const Label& label) {
@@ -13,7 +18,8 @@ int TextMeshEx::TrimToNumber(const Label& label) {
     return number.value_or(0);
 }
 
-Routine TextMeshEx::CoIncreaseNumberWithAnimation(Ref<Label> label, int goal, float duration) {
+Routine TextMeshEx::CoIncreaseNumberWithAnimation(Ref<Label> label, int goal, float duration,
+                                                  std::function<void(Label&)> onStep) {
     const std::int64_t start = TrimToNumber(*label);
     const std::int64_t steps = std::abs(goal - start);
     if (steps == 0) co_return;
@@ -22,6 +28,7 @@ Routine TextMeshEx::CoIncreaseNumberWithAnimation(Ref<Label> label, int goal, fl
         const double due = duration > 0 ? elapsed / duration * static_cast<double>(steps) + 1 : steps;
         const auto taken = std::min(steps, static_cast<std::int64_t>(due));
         label->SetText(text::Grouped(goal > start ? start + taken : start - taken));
+        if (onStep) onStep(*label);
         if (taken == steps) break;
         co_await NextFrame();
     }
