@@ -48,7 +48,6 @@ void DesktopLinks::Open(const std::string& url) {
 }
 
 void DesktopLinks::ShowUnopened(const std::string& url) {
-    engine::Log::Warning("No program opened " + url);
     // A mail link's subject and body are the letter, not the address.
     const bool isMail = engine::text::Lower(url).starts_with("mailto:");
     const std::string address = isMail ? url.substr(0, url.find('?')) : url;
