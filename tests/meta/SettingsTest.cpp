@@ -46,6 +46,41 @@ TEST(Settings, AsThePauseMenuHandsBackTheChoice) {
     }
 }
 
+struct LinkCase {
+    const char* button;
+    // The desktop's opener: "true" opens anything, "false" gives up on every address.
+    const char* opener;
+    // What the alert names; empty when the link opened.
+    const char* address;
+};
+
+class SettingsLinks : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(SettingsLinks, ThatNothingHereOpensAreNamedInAnAlert) {
+    const LinkCase& link = GetParam();
+    MapGame game({}, {.linkOpener = link.opener});
+    game.Click("btnSetting");
+    game.Click(link.button);
+    if (*link.address == 0) {
+        game.Wait(0.5f);
+        EXPECT_FALSE(game.Shows("Alert"));
+        return;
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Alert"); }, 10));
+    EXPECT_EQ(game.Text("Alert/txtMessage"), std::string("Nothing on this computer could open\n") + link.address);
+    game.Tap("Alert/btnPositive");
+    EXPECT_FALSE(game.Shows("Alert"));
+    EXPECT_EQ(game.Popup(), "SettingPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsLinks,
+                         testing::Values(LinkCase{"btnRate", "", "market://details?id=com.tarnwell.unknown"},
+                                         LinkCase{"btnRate", "true", "market://details?id=com.tarnwell.unknown"},
+                                         LinkCase{"btnFeedBack", "false", "mailto:support@lumora.example"},
+                                         LinkCase{"btnFeedBack", "lumora-has-no-such-opener",
+                                                  "mailto:support@lumora.example"},
+                                         LinkCase{"btnFeedBack", "true", ""}));
+
 TEST(RatingChain, EndsForGoodOnlyAtTheThanks) {
     MapGame game({});
     game.Open("HavingFunPopup");
@@ -57,6 +92,7 @@ TEST(RatingChain, EndsForGoodOnlyAtTheThanks) {
     game.Open("HavingFunPopup");
     game.Click("btnReview");
     game.Click("RatePopup/btnOk");
+    game.Tap("Alert/btnPositive");
     game.Click("HavingFunCompletePopup/btnOk");
     EXPECT_EQ(game.Popup(), "");
     EXPECT_TRUE(Progress::User().isOpendReview);

@@ -216,7 +216,7 @@ TEST(Ads, LinksLeadToTheStoreAndTheSupportAddress) {
     EXPECT_EQ(Tarnwell::Platform::Info()->recoverPoint, "support");
     EXPECT_EQ(game.Logged("mailto:help@example.test?subject=Lumora&body="), 1);
     Tarnwell::Store::Coffrel::OpenStore();
-    EXPECT_EQ(game.Logged("market://details?id=com.tarnwell."), 1);
+    EXPECT_EQ(game.Logged("Open link: market://details?id=com.tarnwell."), 1);
     EXPECT_EQ(AdsManager::MyEscapeURL("a b+c"), "a%20b%2bc");
 }
 

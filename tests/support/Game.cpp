@@ -49,6 +49,7 @@ Game::Game(const GameSetup& setup)
         .assetsDir = setup.assetsDir.empty() ? BuildInfo::kAssetsDir : setup.assetsDir,
         .bakedDir = BuildInfo::kBakedDir,
         .resourcesDir = setup.resourcesDir,
+        .linkOpener = setup.linkOpener,
         .screenWidth = setup.width,
         .screenHeight = setup.height,
         .seed = setup.seed,

@@ -44,6 +44,8 @@ struct GameSetup {
     std::filesystem::path resourcesDir;
     bool editor = false;
     std::optional<std::string> automation;
+    // The program that links go to; empty to only log them.
+    std::string linkOpener;
     // Parts of the errors and exceptions that are logged on purpose while it starts.
     std::vector<std::string> expectedLogs;
 };

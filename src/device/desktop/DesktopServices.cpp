@@ -15,7 +15,7 @@ namespace device {
 
 void AddDesktopServices(Device& device) {
     device.alerts = std::make_unique<DesktopAlerts>();
-    device.links = std::make_unique<DesktopLinks>(device.launch.linkOpener);
+    device.links = std::make_unique<DesktopLinks>(device.launch.linkOpener, *device.alerts);
     device.java = std::make_unique<RecordingJavaBridge>();
     device.adNetwork = std::make_unique<DesktopAdNetwork>();
     device.fallbackAds = std::make_unique<DesktopFallbackAds>();

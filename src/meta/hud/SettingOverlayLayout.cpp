@@ -14,7 +14,9 @@ constexpr float kColumnX = 4.3f;
 constexpr float kTopRowY = -0.85f;
 constexpr float kItemZ = 3;
 constexpr Vec2 kTagPlace{0, -0.88f};
-constexpr Vec2 kTagSize{2.24f, 0.62f};
+// As wide as the columns' distance from the edge allows, so that the words keep letters of 20 pixels at 640x1136.
+constexpr Vec2 kTagSize{2.44f, 0.62f};
+constexpr float kWordsSize = 5.2f;
 
 // A round button with a picture.
 struct Medallion {
@@ -28,7 +30,7 @@ struct Medallion {
 
     Label& Words(std::string name, std::string_view words = {}) const {
         return body.Text(std::move(name), words, Vec3(kTagPlace, -0.2f), TextStyle::Outlined,
-                         {.size = 3.9f, .width = kTagSize.x - 0.3f});
+                         {.size = kWordsSize, .width = kTagSize.x - 0.3f});
     }
 
     Label& Tag(std::string name, std::string_view words = {}) const {
@@ -42,7 +44,7 @@ struct Medallion {
     Node& Call(std::string name, std::string_view caption = {}) const {
         const Panel call = body.Group(std::move(name), {0, 0, -0.3f});
         call.Icon("alert", "ui_alert", {0.68f, 0.74f}, 0.7f);
-        if (!caption.empty()) call.Badge("badge", caption, kTagPlace, kTagSize + Vec2(0.04f, 0.12f));
+        if (!caption.empty()) call.Badge("badge", caption, kTagPlace, kTagSize + Vec2(0.04f, 0.24f));
         return call;
     }
 
@@ -95,8 +97,9 @@ void AddChallenge(const Panel& right, Hud& hud) {
     hud.challengeBtnOpen = challenge.Call("challengeBtnOpen");
 
     const Panel timer = challenge.body.Group("timerbar");
-    hud.challengeRemainTime = timer.Badge("time", "", {0, -0.03f}, {2.04f, 0.54f}, Tone::Blue);
-    hud.challengeRemainTime->SetFontSize(3.6f);
+    // Just below the tag, and clear of the next button in the column.
+    hud.challengeRemainTime = timer.Badge("time", "", {0, -0.06f}, {2.4f, 0.64f}, Tone::Blue);
+    hud.challengeRemainTime->SetFontSize(kWordsSize);
     hud.challengeTimerbar = timer;
 }
 

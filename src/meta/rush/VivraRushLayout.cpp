@@ -25,8 +25,8 @@ void AddRung(const Panel& ladder, Popup& popup, int rung) {
         const float x = 0.95f + 1.3f * (static_cast<float>(i) - static_cast<float>(rung) / 2);
         const Panel bonus = row.Group(fmt::format("bonus{}", i), {x, 0.2f});
         bonus.Icon("icon", kBonuses[i], {}, 1.15f);
-        bonus.Text("count", fmt::format("+{}", i == 0 ? VivraRush::kMedals - rung : 1), {0, -0.78f},
-                   TextStyle::Outlined);
+        bonus.Text("count", fmt::format("+{}", i == 0 ? VivraRush::kMedals - rung : 1), {0, -0.82f},
+                   TextStyle::Outlined, {.size = 6.4f});
     }
 }
 

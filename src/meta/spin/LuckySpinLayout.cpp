@@ -21,7 +21,8 @@ Panel AddWheel(const Panel& frame) {
         sector.node.SetLocalRotation(-PrizeWheel::kSectorAngle * static_cast<float>(i));
         sector.Icon("icon", PrizeWheel::itemSpriteNames[i], {0, 2.62f}, 1.3f);
         const std::string count = (PrizeWheel::IsCoinSector(i) ? "" : "x") + std::to_string(PrizeWheel::itemCounts[i]);
-        sector.Text("count", count, {0, 1.6f}, TextStyle::Outlined, {.size = 5.8f});
+        // Even the small x stands 20 pixels high at 640x1136.
+        sector.Text("count", count, {0, 1.6f}, TextStyle::Outlined, {.size = 6.6f});
     }
     stand.Image("rim", "spin_rim");
     stand.Image("pointer", "spin_pointer", {0, 4});

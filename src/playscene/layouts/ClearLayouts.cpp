@@ -11,6 +11,9 @@ namespace {
 // The two indicators stand on either side of the Next button.
 constexpr Vec2 kIndicatorPlace{3.15f, -3.75f};
 constexpr float kIndicatorLabelY = -0.95f;
+// The labels under the indicators reach from the Next button to the frame, for letters of 20 pixels at 640x1136.
+constexpr Vec2 kIndicatorLabel{2.2f, 0.64f};
+constexpr TextOptions kIndicatorWords{.size = 5.2f, .width = kIndicatorLabel.x - 0.24f};
 // The box's tutorial message, in the frame: above the ribbon, over the dimmed HUD, so that the score stays in sight.
 constexpr float kBoxMessageY = 8.3f;
 
@@ -53,7 +56,7 @@ void AddStarBoxBar(const PopupFrame& frame, ClearPopupHandler& popup) {
 // Covers an indicator's label while its reward is waiting.
 Node& AddOpenMark(const Panel& indicator, const char* name) {
     const Panel mark = indicator.Group(name, {0, 0, -0.5f});
-    mark.Badge("badge", "Open", {0, kIndicatorLabelY}, {1.9f, 0.72f});
+    mark.Badge("badge", "Open", {0, kIndicatorLabelY}, {kIndicatorLabel.x + 0.04f, 0.86f});
     return mark;
 }
 
@@ -67,9 +70,8 @@ void AddLevelClearBox(const PopupFrame& frame, ClearPopupHandler& popup) {
         pulse.BareButton("btnLevelClearBox", {}, {1.9f, 2.3f}).Sends(popup.Owner(), "OnClickLevelClearBox");
     popup.starBox =
         button.Group("icon", {0, 0.2f}).Icon("starBox", "gift_closed", ClearPopupHandler::kBoxIconRest, 1.6f).Owner();
-    button.Plate("plate", "ui_pill", {0, kIndicatorLabelY}, {1.84f, 0.64f});
-    popup.starText =
-        button.Text("starText", "", {0, kIndicatorLabelY + 0.02f}, TextStyle::Outlined, {.size = 4, .width = 1.6f});
+    button.Plate("plate", "ui_pill", {0, kIndicatorLabelY}, kIndicatorLabel);
+    popup.starText = button.Text("starText", "", {0, kIndicatorLabelY + 0.02f}, TextStyle::Outlined, kIndicatorWords);
     popup.starBoxOpen = AddOpenMark(button, "starBoxOpen");
 
     const Panel overlay = group.Group("starBoxOpenTutorial");
@@ -92,9 +94,9 @@ void AddDailyChallenge(const PopupFrame& frame, ClearPopupHandler& popup) {
     const KitButton button =
         group.BareButton("btnDailyChallenge", {}, {1.9f, 2.3f}).Sends(popup.Owner(), "OnClickDailyChallenge");
     popup.dailyChallengeIcon = button.Group("icon", {0, 0.12f}).Image("dailyChallengeIcon", "btn_trophy", {}, 1.05f);
-    popup.dailyChallengeProgress = button.Bar("dailyChallengeProgress", {0, kIndicatorLabelY}, {1.84f, 0.62f});
+    popup.dailyChallengeProgress = button.Bar("dailyChallengeProgress", {0, kIndicatorLabelY}, kIndicatorLabel);
     popup.dailyChallengeCount = button.Text("dailyChallengeCount", "", {0, kIndicatorLabelY + 0.02f, -0.3f},
-                                            TextStyle::Outlined, {.size = 4, .width = 1.6f});
+                                            TextStyle::Outlined, kIndicatorWords);
     popup.dailyChallengeOpen = AddOpenMark(button, "dailyChallengeOpen");
 }
 
