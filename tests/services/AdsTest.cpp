@@ -186,6 +186,22 @@ TEST(Ads, TheTestScreenMarksItsResults) {
     EXPECT_FALSE(game.Shows("videoRewarded"));
 }
 
+// A popup's cross sits on that popup's corner; the card's own, were it to stand out over the card's edge, could lie on
+// it.
+class CardCross : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(CardCross, StaysInsideTheCard) {
+    ServicesGame game({.width = GetParam().first, .height = GetParam().second});
+    RewardVideoAd::ShowVideo([](bool) {});
+    game.Step();
+    const engine::Rect card = game.Get("TestAd/card").Get<engine::CanvasRect>().ScreenArea();
+    const engine::Rect cross = game.Get("TestAd/card/btnClose").Get<engine::CanvasRect>().ScreenArea();
+    EXPECT_TRUE(card.Contains(cross.min) && card.Contains(cross.max));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, CardCross,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600)));
+
 TEST(Ads, TheVersionCheckSpeaksUpOnlyForAnotherMajorOrMinor) {
     LoopbackServer server;
     const std::vector<std::pair<std::string, bool>> pages{

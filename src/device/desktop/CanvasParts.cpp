@@ -65,7 +65,8 @@ Node& AddButton(Node& parent, std::string name, std::string text, Tone tone, con
 }
 
 Node& AddCloseButton(Node& parent, std::function<void()> onClick) {
-    engine::CanvasImage& cross = AddImage(parent, "btnClose", "ui_close", {Align::TopRight, {10, 14}, {78, 82}});
+    constexpr engine::Vec2 kInset{-30, -30};
+    engine::CanvasImage& cross = AddImage(parent, "btnClose", "ui_close", {Align::TopRight, kInset, {78, 82}});
     MakeButton(cross, std::move(onClick));
     return cross.Owner();
 }

@@ -32,7 +32,8 @@ engine::CanvasLabel& AddText(engine::Node& parent, std::string name, std::string
 void MakeButton(engine::CanvasImage& image, std::function<void()> onClick);
 engine::Node& AddButton(engine::Node& parent, std::string name, std::string text, Tone tone, const Place& place,
                         std::function<void()> onClick);
-// The red cross, named "btnClose", over the parent's upper right corner.
+// The red cross, named "btnClose", inside the parent's upper right corner. Kept within the card, so that it never lies
+// on the cross of a popup that the card covers, which sits on that popup's corner.
 engine::Node& AddCloseButton(engine::Node& parent, std::function<void()> onClick);
 engine::Node& AddBadge(engine::Node& parent, std::string name, std::string text, const Place& place);
 

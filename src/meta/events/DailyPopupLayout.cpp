@@ -38,7 +38,7 @@ DailyItem& AddCell(const Panel& frame, int day, Vec2 at, Vec2 size) {
     }
     item.item = pictures;
     item.rewardList = counts;
-    item.rewardBox = cell.Icon("rewardBox", "gift_closed", {0, -0.28f}, 1.75f).Owner();
+    item.rewardBox = cell.Icon("rewardBox", "img_daily_gift", {0, -0.28f}, 1.75f).Owner();
 
     Sprite& curtain = cell.Plate("curtain", "ui_rounded", {}, size);
     curtain.SetTint(Palette::kDarkWood.WithAlpha(0.4f));

@@ -43,7 +43,7 @@ LevelHandler& AddLevelButton(const Panel& path, int index) {
 
     const Panel box = button.Group("box");
     AddPad(box);
-    box.Icon("gift", "gift_closed", {0, -0.04f}, 1.75f);
+    box.Icon("gift", "map_gift_bubble", {0, -0.04f}, 1.9f);
     level.box = box;
 
     level.curEffect = AddHighlight(button);

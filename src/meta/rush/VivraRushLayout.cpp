@@ -13,7 +13,9 @@ constexpr float kMedalExtent = 2.5f;
 void AddRung(const Panel& ladder, Popup& popup, int rung) {
     constexpr Vec2 kSize{6.3f, 2.36f};
     constexpr std::array kMedals{"medal_bronze_", "medal_silver", "medal_gold"};
-    constexpr std::array kBonuses{"bbl_blue", "icon_bomb", "icon_rocket"};
+    constexpr std::array kBonuses{"img_moves", "icon_bomb", "icon_rocket"};
+    // The moves' pile is wide and low, so it gets a little more room to look as large as the boosters.
+    constexpr std::array kBonusExtents{1.4f, 1.15f, 1.15f};
 
     const Panel row = ladder.Group(fmt::format("rung{}", rung), {1, Popup::arrowY[rung + 1]});
     row.Plate("plate", "ui_inset", {}, kSize);
@@ -24,7 +26,7 @@ void AddRung(const Panel& ladder, Popup& popup, int rung) {
     for (int i = 0; i <= rung; ++i) {
         const float x = 0.95f + 1.3f * (static_cast<float>(i) - static_cast<float>(rung) / 2);
         const Panel bonus = row.Group(fmt::format("bonus{}", i), {x, 0.2f});
-        bonus.Icon("icon", kBonuses[i], {}, 1.15f);
+        bonus.Icon("icon", kBonuses[i], {}, kBonusExtents[i]);
         bonus.Text("count", fmt::format("+{}", i == 0 ? VivraRush::kMedals - rung : 1), {0, -0.82f},
                    TextStyle::Outlined, {.size = 6.4f});
     }

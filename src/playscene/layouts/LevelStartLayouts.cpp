@@ -35,9 +35,13 @@ void BuildReadyRibbonPopup(Node& root) {
     const Panel band = screen.Group("band", {0, 1});
     band.Plate("plate", "hud_band", {}, {screen.cam.ViewSize().x + 1, 4.7f});
     const Panel goal = band.Group("goal");
+    // The hub turns with the arrows, in front of the band and behind the goal's picture.
+    constexpr float kHubZ = -0.01f;
+    constexpr float kIconZ = -0.02f;
     popup.spinner = goal.Image("spinner", "img_spinner_ring", {-3.55f, 0}, 0.98f).Owner();
+    Panel(*popup.spinner).Image("hub", "img_spinner_hub", {0, 0, kHubZ});
     PlayParts::Loop(*popup.spinner, 3, [&ring = *popup.spinner](float t) { ring.SetLocalRotation(-360 * t); });
-    popup.icon = goal.Image("icon", "icon_bubbles", {-3.55f, 0.05f}, 0.92f);
+    popup.icon = goal.Image("icon", "icon_bubbles", {-3.55f, 0.05f, kIconZ}, 0.92f);
     popup.mission = goal.Text("mission", "", {1.65f, 0.75f}, TextStyle::Heading, {.size = 8.4f, .width = 6.8f});
     popup.count = goal.Text("count", "", {1.65f, -0.55f}, TextStyle::Reward, {.size = 14});
 

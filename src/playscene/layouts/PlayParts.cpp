@@ -50,7 +50,7 @@ void AddCoinCounter(const PopupFrame& frame, CoinPopup& popup) {
 Label& SpeechBox(const Panel& parent, Place at) {
     const Panel box = parent.Group("speech", at);
     box.Plate("plate", "ui_card", {}, {9.8f, 2.8f});
-    box.Image("duck", "icon_duck", {-3.6f, 0.1f}, 0.76f);
+    box.Icon("duck", "img_duck_guide", {-3.6f, 0.05f}, 2.4f);
     return box.Text("message", "", {1.05f, 0.1f}, TextStyle::Heading, {.size = 6.4f, .width = 7, .height = 2.05f});
 }
 
