@@ -73,10 +73,11 @@ bool LuckySpinPopupHandler::CanSpin() {
     return true;
 }
 
+// Unsaved: the prize's save writes it, so that the free spin is never used up without its prize.
 void LuckySpinPopupHandler::SetSpinTime(int hours) {
     const std::string stored = StoredSpinTime();
     const DateTime base = stored == StoredTime::kNone ? Clock::Now() : StoredTime::Parse(stored);
-    StoreSpinTime(StoredTime::Format(base.AddHours(hours)));
+    Settings().SetString(kTimeKey, StoredTime::Format(base.AddHours(hours)));
     rewardTime = StoredTime::Parse(StoredSpinTime());
 }
 
@@ -155,7 +156,6 @@ Routine LuckySpinPopupHandler::AnimationReward() {
 
     co_await Seconds(0.8f);
     claimBtn->SetActive(true);
-    if (!isSecondChance) SetSpinTime(kHoursBetweenSpins);
 }
 
 void LuckySpinPopupHandler::SetRewardItem() {
@@ -181,6 +181,7 @@ Routine LuckySpinPopupHandler::CoClosePopup(bool close) {
 
     const char* itemId = itemIds.at(mForceReward);
     topItemText->SetText(text::Grouped(Wallet::GetItemCount(itemId)));
+    if (!isSecondChance) SetSpinTime(kHoursBetweenSpins);
     Wallet::Gain(itemId, itemCounts[mForceReward], "attend");
     Wallet::Save();
     Start(CoCoinAnimation());
