@@ -59,10 +59,17 @@ App::App(const device::LaunchOptions& options)
              .message = "Your saved progress could not be read, so the game starts afresh. The old file is kept as " +
                         setAside->filename().string() + "."});
     }
+    // The store goes on trying at every save; the player hears once, and again only after it had recovered.
+    Settings().OnFailing([world = world.get(), alerts = device->alerts.get()](const std::string& reason) {
+        world->Post([alerts, reason] {
+            alerts->Show({.title = "Saving failed", .message = "Progress cannot be saved: " + reason});
+        });
+    });
 }
 
 App::~App() {
     world->Quit();
+    Settings().OnFailing(nullptr);
     // Components call the services, and the services' threads post to the world: they go in that order.
     world->Clear();
     device.reset();

@@ -45,7 +45,12 @@ bool ReadMember(DeviceConfig& config, const std::string& key, const Json& value)
 // The parser's own messages quote the file, which may hold the cipher key, so they are never passed on.
 DeviceConfig DeviceConfig::Load(const std::filesystem::path& file) {
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return {};
+    // Far more than any description of a device needs, and little enough to read at once.
+    constexpr std::uintmax_t kMostBytes = 1 << 20;
     const auto refuse = [&](const std::string& reason) { return engine::Error(file.string() + " " + reason); };
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > kMostBytes) throw refuse("is larger than 1 MB");
     const auto text = engine::ReadFile(file);
     if (!text) throw refuse("cannot be read");
 

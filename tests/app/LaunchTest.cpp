@@ -45,6 +45,10 @@ TEST_F(LaunchTest, AnUnusableDeviceGivesOneLineAndKeepsTheFiles) {
         ExpectRefusal("", 1, "device.json");
         EXPECT_EQ(engine::ReadFile(dataDir / "device.json"), json);
     }
+    const std::string huge = "{\"country\": \"" + std::string(1 << 20, 'D') + "\"}";
+    ASSERT_TRUE(engine::WriteFile(dataDir / "device.json", huge));
+    ExpectRefusal("", 1, "device.json is larger than 1 MB");
+    EXPECT_EQ(engine::ReadFile(dataDir / "device.json"), huge);
     const Game first({.boot = Boot::EngineOnly, .dataDir = dataDir, .deviceJson = "{}"});
     ExpectRefusal("", 1, "already running");
 }

@@ -55,11 +55,18 @@ TEST(Records, APartialTextKeepsTheDefaultsAndACorruptOneIsOnlyDefaults) {
     EXPECT_TRUE(level.record().isFirstAttempt);
 
     game.ExpectLog("is corrupt");
-    for (const char* corrupt : {"{\"locked\":fal", "null", "[1]", R"({"locked":false,"starCount":"many"})"}) {
+    const std::vector<std::string> corrupts{"{\"locked\":fal", "null", "[1]", R"({"locked":false,"starCount":"many"})"};
+    for (const std::string& corrupt : corrupts) {
         Settings().SetString(kSecondLevelKey, corrupt);
         level.LoadContext();
         EXPECT_TRUE(level.record().locked) << corrupt;
     }
+    // Each casualty is kept, once, beside the earlier ones.
+    level.LoadContext();
+    EXPECT_EQ(Settings().GetString(kSecondLevelKey + ".unreadable"), corrupts[0]);
+    EXPECT_EQ(Settings().GetString(kSecondLevelKey + ".unreadable-2"), corrupts[1]);
+    EXPECT_EQ(Settings().GetString(kSecondLevelKey + ".unreadable-4"), corrupts[3]);
+    EXPECT_FALSE(Settings().Has(kSecondLevelKey + ".unreadable-5"));
 }
 
 TEST(Records, ThePoolHoldsOnlyTheLivingHoldersOfTheLatestTree) {

@@ -55,6 +55,62 @@ TEST_F(SettingsStoreTest, AFailedSaveIsTriedAgain) {
     EXPECT_EQ(store.GetInt("coins"), 5);
 }
 
+TEST_F(SettingsStoreTest, TellsOfTheFirstFailureAndAgainOnlyAfterASaveHasSucceeded) {
+    SettingsStore store;
+    store.Open(file);
+    std::vector<std::string> told;
+    store.OnFailing([&](const std::string& reason) { told.push_back(reason); });
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (int coins = 0; coins < 3; ++coins) {
+        store.SetInt("coins", coins);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"the storage refuses to write"});
+
+    Sql("DROP TRIGGER refuse");
+    EXPECT_TRUE(store.Save());
+    Sql("BEGIN IMMEDIATE");
+    store.SetInt("coins", 9);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    Sql("COMMIT");
+    EXPECT_EQ(told, (std::vector<std::string>{"the storage refuses to write", "the storage is in use"}));
+}
+
+TEST_F(SettingsStoreTest, SavesAskedForDuringAHoldGoIntoOneAtItsEnd) {
+    SettingsStore store, reader;
+    store.Open(file);
+    {
+        const SettingsStore::Hold outer(store);
+        store.SetInt("day", 1);
+        EXPECT_TRUE(store.Save());
+        {
+            const SettingsStore::Hold inner(store);
+            store.SetInt("coins", 20);
+            store.Save();
+        }
+        reader.Open(file);
+        EXPECT_FALSE(reader.Has("day") || reader.Has("coins"));
+    }
+    reader.Open(file);
+    EXPECT_EQ(reader.GetInt("day"), 1);
+    EXPECT_EQ(reader.GetInt("coins"), 20);
+}
+
+TEST_F(SettingsStoreTest, AFailingStoreIsShownToThePlayerOnce) {
+    Sql("CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+        "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Game game({.boot = Boot::EngineOnly, .dataDir = dir.Path()});
+    game.ExpectLog("The settings could not be saved: refused");
+    for (int coins = 0; coins < 5; ++coins) {
+        Settings().SetInt("coins", coins);
+        Settings().Save();
+        game.Step();
+    }
+    EXPECT_EQ(game.Text("Alert/txtMessage"), "Progress cannot be saved: the storage refuses to write");
+    EXPECT_EQ(game.Logged("Progress cannot be saved"), 1);
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndThePlayerIsTold) {
     const std::string rubbish(5000, 'x');
     ASSERT_TRUE(engine::WriteFile(file, rubbish));

@@ -4,6 +4,7 @@
 #include "meta/rush/VivraRushPopupHandler.h"
 #include "support/MapGame.h"
 #include "ui/mesh/Kit2dProgress.h"
+#include "ui/scene/Scene.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ TEST(DailyReward, ReadsMalformedTextsAndPaysNothingOnceUsedUp) {
         store.SetString("REWARD_TIME", "soon");
     };
     MapGame game({.cleared = 5, .coins = 0}, {.prepare = prepare});
-    EXPECT_EQ(Settings().GetString("REWARD"), "1,1,1,0,0,0,0");
     EXPECT_TRUE(game.Shows("day2/checkIcon") && game.Shows("day3/today") && game.Shows("day4/item") &&
                 game.Shows("day5/rewardBox"));
     game.Click("btnClaim");
     game.ExpectPopup("");
+    EXPECT_EQ(Settings().GetString("REWARD"), "1,1,1,0,0,0,0");
     EXPECT_EQ(game.Held(), 40);
     EXPECT_EQ(game.Held("rocket"), 1);
 
@@ -75,6 +76,27 @@ TEST(DailyReward, ReadsMalformedTextsAndPaysNothingOnceUsedUp) {
     game.Click("btnClaim");
     EXPECT_EQ(game.Popup(), "");
     EXPECT_EQ(game.Held(), 40);
+}
+
+TEST(DailyReward, IsMarkedOnlyWithItsGiftsSoAPopupClosedBeforeTheClaimComesBack) {
+    MapGame game({.cleared = 5, .coins = 0}, {.prepare = [](Store& store) { store.Remove("REWARD"); }});
+    game.ExpectPopup("DailyPopup");
+    EXPECT_FALSE(Settings().Has("REWARD") || Settings().Has("REWARD_TIME"));
+    // As the test agent's scene change does.
+    Scene::ClosePopup("DailyPopup");
+    game.ExpectPopup("");
+    Scene::ChangeTo("LevelScene");
+    game.ExpectPopup("DailyPopup");
+    EXPECT_TRUE(game.Shows("day1/today"));
+
+    game.GoBack();
+    EXPECT_EQ(Settings().GetString("REWARD"), "1,0,0,0,0,0,0");
+    EXPECT_TRUE(Settings().GetString("REWARD_TIME").starts_with("2026/03/04 "));
+    EXPECT_EQ(game.Held(), 20);
+    game.Wait(2);
+    Scene::ChangeTo("LevelScene");
+    game.Wait(1);
+    EXPECT_NE(game.Popup(), "DailyPopup");
 }
 
 TEST(DailyChallenge, PlayOpensTheNextLevel) {

@@ -33,12 +33,14 @@ TEST(LuckySpin, FirstWinsAHundredCoinsAndAVideoEarnsOneMoreSpin) {
     game.Click("btnStop");
     game.GoBack();
     WaitForPrize(game);
-    const std::string nextFree = Settings().GetString("SPIN_REWARD_TIME");
-    EXPECT_NEAR((StoredTime::Parse(nextFree) - Clock::Now()).TotalHours(), 12, 0.001);
+    // The free spin is used up by the prize's save, and not before.
+    EXPECT_FALSE(Settings().Has("SPIN_REWARD_TIME"));
     game.Click("btnClaim");
     game.Click("btnClaim");
     game.Wait(2);
     EXPECT_EQ(game.Held(), 100);
+    const std::string nextFree = Settings().GetString("SPIN_REWARD_TIME");
+    EXPECT_NEAR((StoredTime::Parse(nextFree) - Clock::Now()).TotalHours(), 12, 0.01);
 
     game.Click("LuckySpinPopup/btnClose");
     game.GoBack();
@@ -58,9 +60,10 @@ TEST(LuckySpin, FirstWinsAHundredCoinsAndAVideoEarnsOneMoreSpin) {
     game.SkipTo(StoredTime::Parse(nextFree));
     game.Click("btnStop");
     WaitForPrize(game);
-    EXPECT_GT(StoredTime::Parse(Settings().GetString("SPIN_REWARD_TIME")), Clock::Now().AddHours(11));
+    EXPECT_EQ(Settings().GetString("SPIN_REWARD_TIME"), "NONE");
     game.Click("btnClaim");
     game.Wait(3);
+    EXPECT_GT(StoredTime::Parse(Settings().GetString("SPIN_REWARD_TIME")), Clock::Now().AddHours(11));
     game.Click("LuckySpinPopup/btnClose");
     game.Click("DontMissPopup/btnLeave");
     game.ExpectPopup("");

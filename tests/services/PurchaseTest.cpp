@@ -211,12 +211,17 @@ TEST(Store, OnlyUpdateInventoryRaisesAFiniteCountToAnUnlimitedOne) {
     EXPECT_TRUE(Wallet::Get("adfree")->IsInfinite());
 }
 
-TEST(Store, AnUnreadableAccountIsSetAsideAndTheStoreStillOpens) {
+TEST(Store, AnUnreadableAccountIsSetAsideBesideAnEarlierOneAndThePlayerIsToldOnce) {
     const TempDir data;
+    const std::string earlier = R"({"owned": ["adfree"], "unacknowledged": [{"productId": "coin150",)";
+    ASSERT_TRUE(engine::WriteFile(data / "purchases.json.unreadable", earlier));
     ASSERT_TRUE(engine::WriteFile(data / "purchases.json", R"({"owned": 7})"));
     ServicesGame game({.dataDir = data.Path()});
     EXPECT_TRUE(InappController::Instance->IsInitialized());
-    EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable"), R"({"owned": 7})");
+    EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable"), earlier);
+    EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable-2"), R"({"owned": 7})");
+    EXPECT_EQ(game.Text("Alert/txtTitle"), "Purchases not readable");
+    EXPECT_EQ(game.Logged("Alert: Purchases not readable"), 1);
 }
 
 TEST(SalePrice, RoundsAsAShopWould) {

@@ -24,9 +24,22 @@ bool ContextHolder<T>::LoadContext() {
         loadedRecord = stored.empty() ? T{} : JsonReader::Deserialize<T>(stored);
     } catch (const JsonDeserializationException& error) {
         Log::Error(fmt::format("The record \"{}\" is corrupt and starts afresh: {}", key, error.what()));
+        KeepAside(stored);
         loadedRecord = T{};
     }
     return !stored.empty();
+}
+
+// The text stays in the store under a key of its own, next to any earlier casualty, as an unreadable file does.
+template <class T>
+void ContextHolder<T>::KeepAside(const std::string& stored) const {
+    std::string aside = key + ".unreadable";
+    for (int number = 2;; ++number) {
+        const std::string earlier = JsonFileSystem::LoadContext(aside);
+        if (earlier.empty() || earlier == stored) break;
+        aside = fmt::format("{}.unreadable-{}", key, number);
+    }
+    JsonFileSystem::SaveContext(aside, stored);
 }
 
 template <class T>

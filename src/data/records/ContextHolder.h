@@ -11,7 +11,8 @@ class ContextHolder : public ContextHolderBase {
 public:
     using Record = T;
 
-    // Read from the store on first use; a missing or corrupt text gives a new record.
+    // Read from the store on first use; a missing or corrupt text gives a new record, and a corrupt one is kept under
+    // the key with ".unreadable" appended.
     T& record() {
         if (!loadedRecord) LoadContext();
         return *loadedRecord;
@@ -23,5 +24,7 @@ public:
     void SaveContext() final;
 
 private:
+    void KeepAside(const std::string& stored) const;
+
     mutable std::optional<T> loadedRecord;
 };

@@ -38,11 +38,18 @@ void ShowPurchaseSheet(const std::string& title, const std::string& price, std::
 }  // namespace
 
 DesktopPurchases::DesktopPurchases(std::filesystem::path path) : file(std::move(path)) {
-    ReadStateFile(file, [this](const nlohmann::json& state) {
+    const auto aside = ReadStateFile(file, [this](const nlohmann::json& state) {
         account = {.owned = state.value("owned", std::set<std::string>()),
                    .unacknowledged = state.value("unacknowledged", std::vector<Delivery>()),
                    .purchaseCount = state.value("purchaseCount", 0)};
     });
+    // The file goes aside, so the player hears of it once.
+    if (const Device* device = Device::Find(); aside && device && device->alerts) {
+        device->alerts->Show({.title = "Purchases not readable",
+                              .message = "The record of what you bought could not be read, so products you own or "
+                                         "purchases still to be delivered may be missing. The old file is kept as " +
+                                         aside->filename().string() + "."});
+    }
 }
 
 bool DesktopPurchases::Commit(Account changed) {

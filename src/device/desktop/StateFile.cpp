@@ -9,16 +9,25 @@
 
 namespace device {
 
-void ReadStateFile(const std::filesystem::path& file, const std::function<void(const nlohmann::json&)>& read) {
+std::optional<std::filesystem::path> ReadStateFile(const std::filesystem::path& file,
+                                                   const std::function<void(const nlohmann::json&)>& read) {
     const std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) return;
+    if (!text) return std::nullopt;
     try {
         read(nlohmann::json::parse(*text));
+        return std::nullopt;
     } catch (const std::exception& error) {
-        const std::string aside = file.string() + ".unreadable";
-        std::error_code ignored;
-        std::filesystem::rename(file, aside, ignored);
-        engine::Log::Warning(fmt::format("{} cannot be read and is now {}: {}", file.string(), aside, error.what()));
+        const std::filesystem::path aside = engine::AsideName(file);
+        std::error_code moving;
+        std::filesystem::rename(file, aside, moving);
+        if (moving) {
+            engine::Log::Warning(
+                fmt::format("{} cannot be read, nor moved aside: {}", file.string(), moving.message()));
+            return std::nullopt;
+        }
+        engine::Log::Warning(
+            fmt::format("{} cannot be read and is now {}: {}", file.string(), aside.string(), error.what()));
+        return aside;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace engine {
@@ -26,6 +28,15 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     std::filesystem::remove(temporary, error);
     return false;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".unreadable";
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    }
+    return aside;
 }
 
 }  // namespace engine

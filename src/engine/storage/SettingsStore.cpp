@@ -10,6 +10,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -45,14 +46,26 @@ void Bind(sqlite3_stmt* statement, int index, double number) {
 
 // Takes the write-ahead log along, and never overwrites an earlier casualty.
 fs::path MoveAside(const fs::path& file) {
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    const fs::path aside = AsideName(file);
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
         throw Error(fmt::format("{} is unreadable and cannot be moved aside: {}", file.string(), error.message()));
     for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside.string() + suffix, error);
     return aside;
+}
+
+// What a player can make of a failed write.
+std::string PlainReason(int status) {
+    switch (status & 0xff) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY: return "the storage is read-only";
+        case SQLITE_IOERR: return "the disk cannot be written";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "the storage is in use";
+        case SQLITE_CANTOPEN: return "the storage cannot be opened";
+        default: return "the storage refuses to write";
+    }
 }
 
 }  // namespace
@@ -153,14 +166,28 @@ void SettingsStore::RemoveAll() {
 }
 
 bool SettingsStore::Save() {
+    if (holds > 0) {
+        isSaveHeld = true;
+        return true;
+    }
     if (!database || changed.empty()) return true;
     if (Run(database, "BEGIN IMMEDIATE") == SQLITE_OK && WriteChanges() && Run(database, "COMMIT") == SQLITE_OK) {
         changed.clear();
+        isFailing = false;
         return true;
     }
+    const int status = sqlite3_extended_errcode(database);
     Log::Error(fmt::format("The settings could not be saved: {}", sqlite3_errmsg(database)));
     Run(database, "ROLLBACK");
+    if (!std::exchange(isFailing, true) && onFailing) {
+        const auto listener = onFailing;
+        Guarded([&] { listener(PlainReason(status)); });
+    }
     return false;
+}
+
+SettingsStore::Hold::~Hold() {
+    if (--store->holds == 0 && std::exchange(store->isSaveHeld, false)) store->Save();
 }
 
 bool SettingsStore::WriteChanges() {

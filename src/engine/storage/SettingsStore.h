@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,8 +42,26 @@ public:
     void Remove(std::string_view key);
     void RemoveAll();
 
-    // A failed write is logged, answers false, and is tried again at the next save.
+    // A failed write is logged, answers false, and is tried again at the next save. While a hold lasts it only notes
+    // that it was asked for and answers true.
     bool Save();
+
+    // Saves asked for while it lives wait for its end, and then go into one transaction, so that a reward and the
+    // mark that it was given are never stored apart. Holds nest; the last to end saves.
+    class [[nodiscard]] Hold {
+    public:
+        explicit Hold(SettingsStore& store) : store(&store) { ++store.holds; }
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        SettingsStore* store;
+    };
+
+    // Hears, with a short plain reason, of the first failed write of the run, and then of the first after each write
+    // that succeeded. Empty to stop.
+    void OnFailing(std::function<void(const std::string& reason)> listener) { onFailing = std::move(listener); }
 
 private:
     using Stored = std::variant<std::string, std::int64_t, double>;
@@ -55,6 +74,10 @@ private:
     std::map<std::string, Stored, std::less<>> values;
     std::set<std::string, std::less<>> changed;
     sqlite3* database = nullptr;
+    int holds = 0;
+    bool isSaveHeld = false;
+    bool isFailing = false;
+    std::function<void(const std::string&)> onFailing;
 };
 
 // The world's store.

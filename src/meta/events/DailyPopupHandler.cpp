@@ -15,8 +15,6 @@ void DailyPopupHandler::OnEnterPopup(const Value& param) {
     constexpr float kTodayScale = 1.1f;
     StandardPopup::OnEnterPopup(param);
     dailyRewardInfo = DailyReward::LoadFlags();
-    Settings().SetString(DailyReward::kTimeKey, StoredTime::Format(Clock::Now()));
-    Settings().Save();
     CoinCounter::Show(*coinText);
 
     today = -1;
@@ -25,7 +23,6 @@ void DailyPopupHandler::OnEnterPopup(const Value& param) {
         if (isOpen && today < 0) {
             today = day;
             dailyRewardInfo[day] = "1";
-            SetDailyReward();
         }
         daily[day]->SetUI(isOpen ? day - today : -1);
         daily[day]->Owner().SetLocalScale(Vec3(day == today ? kTodayScale : 1));
@@ -36,9 +33,10 @@ void DailyPopupHandler::OnEnterPopup(const Value& param) {
     isCloseable = false;
 }
 
+// Stored with the gifts, by the wallet's save, so that the day is never used up without them.
 void DailyPopupHandler::SetDailyReward() const {
     Settings().SetString(DailyReward::kFlagsKey, text::Join(dailyRewardInfo, ","));
-    Settings().Save();
+    Settings().SetString(DailyReward::kTimeKey, StoredTime::Format(Clock::Now()));
 }
 
 void DailyPopupHandler::RewardItem(int day) {
@@ -60,6 +58,7 @@ void DailyPopupHandler::OnClickClaim() {
 
 Routine DailyPopupHandler::CoPayout() {
     daily[today]->GetReward();
+    SetDailyReward();
     RewardItem(today);
     co_await Seconds(0.2f);
 

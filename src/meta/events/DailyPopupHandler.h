@@ -8,7 +8,8 @@
 
 class CoinFlight;
 
-// The daily reward. Opening it uses up the ladder's next day, so the only way out is to claim that day's reward.
+// The daily reward. Opening it shows the ladder's next day; the claim uses that day up and pays it in one save, so
+// a popup that closes, or a game that ends, before the claim leaves the day to be offered again.
 class DailyPopupHandler : public StandardPopup {
 public:
     std::array<Ref<DailyItem>, DailyReward::kDays> daily;
@@ -21,6 +22,7 @@ public:
     void OnEscape() override { OnClickClaim(); }
     void OnClickClaim();
 
+    // Marks the day and the time in the store, unsaved.
     void SetDailyReward() const;
     static void RewardItem(int day);
 

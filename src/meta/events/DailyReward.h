@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-// The seven-day attendance ladder. Each opening of its popup uses up the next day; missed days do not reset it.
+// The seven-day attendance ladder. Each claim in its popup uses up the next day; missed days do not reset it.
 namespace DailyReward {
 
 inline constexpr int kDays = 7;
 inline constexpr const char* kFlagsKey = "REWARD";
-// When the popup was last opened.
+// When a day was last claimed.
 inline constexpr const char* kTimeKey = "REWARD_TIME";
 
 struct Gift {

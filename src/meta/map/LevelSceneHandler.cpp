@@ -157,7 +157,8 @@ void LevelSceneHandler::QueueDuePopups() {
     if (isChallengeDue) Director::SetDailyChallenge();
     const bool isOfferDue = IsStarterOfferDue();
 
-    if (isRewardDue) Scene::QueuePopup("DailyPopup");
+    // Until its claim the day stays due, also while its popup is still open.
+    if (isRewardDue && !Scene::IsPopupOpen("DailyPopup")) Scene::QueuePopup("DailyPopup");
     if (isRushDue) ShowVivraRushPopup();
     if (isChallengeDue) ShowDailyChallengePopup();
     if (isOfferDue) {

@@ -74,10 +74,11 @@ bool LuckySpinPopupHandler::CanSpin() {
     return true;
 }
 
+// Unsaved: the prize's save writes it, so that the free spin is never used up without its prize.
 void LuckySpinPopupHandler::SetSpinTime(int hours) {
     const std::string stored = StoredSpinTime();
     const DateTime base = stored == StoredTime::kNone ? Clock::Now() : StoredTime::Parse(stored);
-    StoreSpinTime(StoredTime::Format(base.AddHours(hours)));
+    Settings().SetString(kTimeKey, StoredTime::Format(base.AddHours(hours)));
     rewardTime = StoredTime::Parse(StoredSpinTime());
 }
 
@@ -156,7 +157,6 @@ Routine LuckySpinPopupHandler::AnimationReward() {
 
     co_await Seconds(0.8f);
     claimBtn->SetActive(true);
-    if (!isSecondChance) SetSpinTime(kHoursBetweenSpins);
 }
 
 void LuckySpinPopupHandler::SetRewardItem() {
@@ -182,6 +182,7 @@ Routine LuckySpinPopupHandler::CoClosePopup(bool close) {
 
     const char* itemId = itemIds.at(mForceReward);
     topItemText->SetText(text::Grouped(Wallet::GetItemCount(itemId)));
+    if (!isSecondChance) SetSpinTime(kHoursBetweenSpins);
     Wallet::Gain(itemId, itemCounts[mForceReward], "attend");
     Wallet::Save();
     Start(CoCoinAnimation());

@@ -45,6 +45,7 @@ public:
     void SetLuckySpinState(bool canSpin);
     // Whether a free spin is due. Clears a stored time that has passed.
     static bool CanSpin();
+    // Moves the next free spin on, in the store but unsaved.
     void SetSpinTime(int hours);
     // The very first spin always wins sector 0.
     int GetRandomElement() const;

@@ -90,6 +90,9 @@ void PlaySceneHandler::OnClear(ScoreInfoPtr score) {
         tapToSkip->Tween().Alpha(0, kPromptFadeTime);
     }
     TWSoundHelper::StopBGM();
+    // The records, the day's challenge, the rush medal and the star box that the clear popup pays as it opens: stored
+    // in one save, so that no end of the game keeps the clear without what it earned.
+    const engine::SettingsStore::Hold oneSave(Settings());
     const bool isFirstClear = !currentlevel->record().isClear;
     const int addedStarCount = isEdit ? 0 : RecordClear(*score);
     TWSoundHelper::Play("play_clear");
