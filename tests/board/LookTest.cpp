@@ -134,6 +134,16 @@ TEST_F(Look, TurnChangesFlipRecordAndPicture) {
     EXPECT_EQ(Pictures(balloon), Names{"bbl_minus_turn"});
 }
 
+TEST_F(Look, AFrogChangeOpensAnyOtherTypeWhileASpikeChangeLeavesItBe) {
+    BubbleHandler& underFrog = Add({0, 0}, Normal, 2);
+    BubbleHandler& underSpike = Add({1, 0}, Normal, 2);
+    Run(underFrog.CoChangeFrogBubble(0));
+    Run(underSpike.CoChangeSpikeBubble(0));
+    game.Wait(0.5f);
+    EXPECT_EQ(underFrog.Type(), FrogOpen);
+    EXPECT_EQ(underSpike.Type(), Normal);
+}
+
 TEST_F(Look, AWingFliesWithItsBubbleAndEachLandsInItsLayer) {
     BubbleHandler& bubble = Add({5, 4}, Normal);
     BubbleHandler& wing = Add({5, 4}, Wing, 0, BubbleGrid::kCoverZ);

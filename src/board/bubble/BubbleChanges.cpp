@@ -73,12 +73,13 @@ Routine BubbleHandler::CoChangePlusMinusBubble(float offsetTime) {
 }
 
 Routine BubbleHandler::CoChangeSpikeBubble(float offsetTime) {
-    return CoFlip(offsetTime,
-                  {BubbleType::SpikeEnable, BubbleType::SpikeDisable, "awake", "sleep", "awakeIdle", "sleepIdle"});
+    return CoFlip(offsetTime, {BubbleType::SpikeEnable, BubbleType::SpikeDisable, "awake", "sleep", "awakeIdle",
+                               "sleepIdle", /*isOtherTypeKept=*/true});
 }
 
 Routine BubbleHandler::CoChangeFrogBubble(float offsetTime) {
-    return CoFlip(offsetTime, {BubbleType::FrogOpen, BubbleType::FrogClose, "open", "close", "idleOpen", "idleClose"});
+    return CoFlip(offsetTime, {BubbleType::FrogOpen, BubbleType::FrogClose, "open", "close", "idleOpen", "idleClose",
+                               /*isOtherTypeKept=*/false});
 }
 
 Routine BubbleHandler::CoFlip(float offsetTime, TwoStates states) {
@@ -86,8 +87,11 @@ Routine BubbleHandler::CoFlip(float offsetTime, TwoStates states) {
     co_await Seconds(offsetTime);
     if (!lease) co_return;
 
-    if (BubbleTypes::IsAnyOf(Type(), states.first, states.second))
-        SetType(Type() == states.first ? states.second : states.first);
+    if (Type() == states.first) {
+        SetType(states.second);
+    } else if (Type() == states.second || !states.isOtherTypeKept) {
+        SetType(states.first);
+    }
     PlayAnimator(Type() == states.first ? states.toFirst : states.toSecond);
     co_await Seconds(kTransitionTime);
     if (lease) PlayAnimator(Type() == states.first ? states.idleFirst : states.idleSecond);

@@ -222,7 +222,8 @@ private:
     std::string CloudWobbleId() const { return std::to_string(Id()) + "Cloud"; }
     Routine CoSwapPicture(Ref<Sprite> target, std::function<std::string_view()> picture);
     // A bubble that swaps between two states each turn (a frog's open and shut mouth, a spike awake and asleep): the
-    // clip of the change into a state, then that state's idle clip.
+    // clip of the change into a state, then that state's idle clip. A spike leaves a bubble of any other type as it is;
+    // a frog makes it an open frog.
     struct TwoStates {
         BubbleType first;
         BubbleType second;
@@ -230,6 +231,7 @@ private:
         const char* toSecond;
         const char* idleFirst;
         const char* idleSecond;
+        bool isOtherTypeKept;
     };
     Routine CoFlip(float offsetTime, TwoStates states);
     void FlashPaintChange();
