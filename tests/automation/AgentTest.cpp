@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "AgentGame.h"
+#include "automation/transport/RequestReader.h"
 #include "data/profile/Profile.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLabel.h"
@@ -83,8 +84,10 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
          fmt::format("POST /action HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", 3 << 20,
                      std::string(3 << 20, '{')),
          ""},
-        {"huge header", fmt::format("GET /alive HTTP/1.1\r\nHost: x\r\nX-Long: {}\r\n\r\n", std::string(1 << 16, 'x')),
-         ""},
+        {"long header line",
+         fmt::format("GET /alive HTTP/1.1\r\nHost: x\r\nX-Long: {}\r\n\r\n", std::string(16 << 10, 'x')), ""},
+        {"nested too deep", post("/action", AgentClient::NestedCommand(Qorx::RequestReader::kMostNesting + 1)),
+         "Server: The request nests deeper than 64 levels"},
     };
     for (const Case& test : cases) {
         const RawReply reply = WhileStepping([&] { return client.Send(test.request, 20); });
@@ -96,6 +99,9 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
         EXPECT_TRUE(client.IsAlive()) << "after " << test.name;
     }
     EXPECT_EQ(game.Logged("Server: unhandled action: Format"), 1);
+    EXPECT_EQ(game.Logged("Server: The request body is not a JSON object"), 2);
+    EXPECT_EQ(game.Logged("Server: JobRequest cannot assign null data"), 2);
+    EXPECT_EQ(game.Logged("Server: Server:"), 0) << "the prefix comes once";
 }
 
 TEST_F(AgentTest, ASilentOrHalfSentRequestHoldsUpNobody) {
