@@ -170,6 +170,23 @@ TEST_F(AgentTest, ALongClickHoldsTheQueueUntilItsRelease) {
     }
 }
 
+TEST_F(AgentTest, RequestsSentInTimeWaitBehindALongClickForAsLongAsItTakes) {
+    Node::Create("agentPad").Add<PointerLog>();
+    const std::string id = Find("name", "agentPad");
+    auto held = std::async(std::launch::async, [&] {
+        return client.Action("TouchLongClickElement", {{"elementId", id}, {"duration", 1}});
+    });
+    ASSERT_TRUE(game.WaitUntil([&] { return Agent().PendingJobs() == 1; }, 5));
+    // More of them than the listener has readers, each sent whole at once, and held past the 5 s deadline.
+    std::vector<std::future<bool>> behind;
+    for (int client = 0; client < 6; ++client) {
+        behind.push_back(std::async(std::launch::async, [this] { return this->client.IsAlive(); }));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    EXPECT_EQ(WhileStepping([&] { return held.get(); })["status"], "0");
+    for (auto& alive : behind) EXPECT_TRUE(alive.get()) << "dropped, although it was sent in time";
+}
+
 TEST_F(AgentTest, StoppingAnswersTheRequestInFlight) {
     auto waiting = std::async(std::launch::async, [&] { return client.Action("ClosePopup"); });
     ASSERT_TRUE(VirtualDisplay::Eventually([&] { return Agent().PendingJobs() == 1; }, 5));

@@ -115,16 +115,17 @@ private:
         return count;
     }
 
-    // Whether the socket is ready before `until`; false too once the listener is stopping.
+    // Whether the socket is ready before `until`; false too once the listener is stopping. What has come in already
+    // counts even past `until`: a request that was sent in time may have waited for a reader behind a long job.
     bool Wait(short events, SteadyClock::time_point until) const {
         for (;;) {
             if (isStopping) return false;
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now());
-            if (left.count() <= 0) return false;
+            const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now()),
+                                       std::chrono::milliseconds(0));
             pollfd wanted{socket_, events, 0};
             const int ready = ::poll(&wanted, 1, static_cast<int>(std::min(left, kStopCheck).count()));
             if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
+            if ((ready < 0 && errno != EINTR) || left.count() == 0) return false;
         }
     }
 
