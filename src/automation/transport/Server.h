@@ -1,5 +1,6 @@
 // The test agent: an HTTP server through which an outside driver reads and works the screens. It lives on the
-// persistent node "AppiumServer", which exists only in test runs, listens while it is enabled, and has no login.
+// persistent node "AppiumServer", which exists only in test runs, listens while it is enabled, and has no login; so
+// it listens on the loopback address unless it is given another.
 //
 // "/alive" answers a plain ready text; "/action" takes one JSON command, {"cmd": "action", "action": name, "params":
 // {...}}, which the main thread runs as a job, one step per frame, in arrival order; anything else gets an error
