@@ -78,8 +78,19 @@ App::~App() {
 void App::Boot() {
     RegisterGame();
     // The profile makes the agent's host when the test bit is on, in this run or in the stored profile.
-    Templates::Register(Qorx::Server::kHostName, [address = automation.value_or("")](Node& host) {
-        host.Add<Qorx::Server>().SetAddress(address);
+    Templates::Register(Qorx::Server::kHostName, [address = automation](Node& host) {
+        auto& server = host.Add<Qorx::Server>();
+        if (address) {
+            server.SetAddress(*address);
+            return;
+        }
+        // Only the stored bit asked for it, which a copied or restored save may carry unseen: the agent listens on the
+        // loopback address alone, and whoever started the game is told.
+        server.SetAddress({});
+        server.Started.Subscribe(server, [] {
+            fmt::print(stderr, "lumora: the saved profile has the test bit on, so the test agent listens on {}:{}\n",
+                       Qorx::Server::kLoopback, Qorx::Server::kPort);
+        });
     });
     if (automation) Tarnwell::Profile::AddSwitchesForThisRun(Tarnwell::Profile::AD_TEST);
     Stages::Load("Loading");

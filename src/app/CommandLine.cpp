@@ -81,7 +81,8 @@ std::variant<device::LaunchOptions, int> ReadCommandLine(int argc, char** argv) 
         ->type_name("DIR")
         ->check(folder);
     cli.add_flag("--editor", options.editor, "Open the level editor");
-    add("--automation", "[HOST:PORT]", "Let the test agent listen in this run", ReadAddress)->expected(0, 1);
+    add("--automation", "[HOST:PORT]", "Let the test agent listen in this run (default: 127.0.0.1:14813)", ReadAddress)
+        ->expected(0, 1);
 
     try {
         cli.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "AgentGame.h"
+#include "automation/transport/RequestReader.h"
 #include "data/profile/Profile.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLabel.h"
@@ -83,8 +84,10 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
          fmt::format("POST /action HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", 3 << 20,
                      std::string(3 << 20, '{')),
          ""},
-        {"huge header", fmt::format("GET /alive HTTP/1.1\r\nHost: x\r\nX-Long: {}\r\n\r\n", std::string(1 << 16, 'x')),
-         ""},
+        {"long header line",
+         fmt::format("GET /alive HTTP/1.1\r\nHost: x\r\nX-Long: {}\r\n\r\n", std::string(16 << 10, 'x')), ""},
+        {"nested too deep", post("/action", AgentClient::NestedCommand(Qorx::RequestReader::kMostNesting + 1)),
+         "Server: The request nests deeper than 64 levels"},
     };
     for (const Case& test : cases) {
         const RawReply reply = WhileStepping([&] { return client.Send(test.request, 20); });
@@ -96,6 +99,9 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
         EXPECT_TRUE(client.IsAlive()) << "after " << test.name;
     }
     EXPECT_EQ(game.Logged("Server: unhandled action: Format"), 1);
+    EXPECT_EQ(game.Logged("Server: The request body is not a JSON object"), 2);
+    EXPECT_EQ(game.Logged("Server: JobRequest cannot assign null data"), 2);
+    EXPECT_EQ(game.Logged("Server: Server:"), 0) << "the prefix comes once";
 }
 
 TEST_F(AgentTest, ASilentOrHalfSentRequestHoldsUpNobody) {
@@ -162,6 +168,23 @@ TEST_F(AgentTest, ALongClickHoldsTheQueueUntilItsRelease) {
         EXPECT_EQ(log.events.back().kind, kind) << action;
         EXPECT_EQ(log.events.back().position, Vec2(5, 1130)) << action;
     }
+}
+
+TEST_F(AgentTest, RequestsSentInTimeWaitBehindALongClickForAsLongAsItTakes) {
+    Node::Create("agentPad").Add<PointerLog>();
+    const std::string id = Find("name", "agentPad");
+    auto held = std::async(std::launch::async, [&] {
+        return client.Action("TouchLongClickElement", {{"elementId", id}, {"duration", 1}});
+    });
+    ASSERT_TRUE(game.WaitUntil([&] { return Agent().PendingJobs() == 1; }, 5));
+    // More of them than the listener has readers, each sent whole at once, and held past the 5 s deadline.
+    std::vector<std::future<bool>> behind;
+    for (int client = 0; client < 6; ++client) {
+        behind.push_back(std::async(std::launch::async, [this] { return this->client.IsAlive(); }));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    EXPECT_EQ(WhileStepping([&] { return held.get(); })["status"], "0");
+    for (auto& alive : behind) EXPECT_TRUE(alive.get()) << "dropped, although it was sent in time";
 }
 
 TEST_F(AgentTest, StoppingAnswersTheRequestInFlight) {

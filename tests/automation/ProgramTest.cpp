@@ -12,6 +12,7 @@
 
 #include "engine/storage/Files.h"
 #include "support/AgentClient.h"
+#include "support/RunningProgram.h"
 #include "support/StandIns.h"
 #include "support/VirtualDisplay.h"
 
@@ -19,39 +20,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
-
-fs::path ProgramPath() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "lumora";
-}
-
-// The program on a fresh data folder, drawn off screen.
-class RunningProgram {
-public:
-    explicit RunningProgram(const std::vector<std::string>& options) {
-        std::ofstream(data.Path() / "device.json") << kNoAdsDevice;
-        std::vector<std::string> command{"env",
-                                         "SDL_VIDEODRIVER=offscreen",
-                                         "ALSOFT_DRIVERS=null",
-                                         "ASAN_OPTIONS=detect_leaks=0",
-                                         ProgramPath(),
-                                         "--data-dir",
-                                         data.Path().string(),
-                                         "--seed",
-                                         "1",
-                                         "--now",
-                                         "2026-03-04 12:00:00"};
-        command.insert(command.end(), options.begin(), options.end());
-        process.emplace(command, data.Path() / "output");
-    }
-
-    std::string Output() const { return engine::ReadFile(data.Path() / "output").value_or(""); }
-    int Stop() { return process->Stop(); }
-    pid_t Pid() const { return process->Pid(); }
-
-private:
-    TempDir data;
-    std::optional<ChildProcess> process;
-};
 
 class Driver {
 public:
@@ -168,41 +136,18 @@ TEST(TheProgram, IsDrivenFromTheMapIntoTheStoreAndThroughAPurchaseOverHttp) {
     EXPECT_THAT(program.Output(), testing::HasSubstr("Server: Stopped Qorx Server"));
 }
 
-// The sockets on which a process listens, by their inodes.
-std::set<std::string> ListeningSockets(pid_t pid) {
-    std::set<std::string> listening;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream lines(table);
-        std::string line;
-        std::getline(lines, line);
-        while (std::getline(lines, line)) {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
-            if (state == "0A") listening.insert("socket:[" + inode + "]");
-        }
-    }
-    std::set<std::string> own;
-    for (const auto& entry : fs::directory_iterator(fmt::format("/proc/{}/fd", pid))) {
-        std::error_code error;
-        const std::string target = fs::read_symlink(entry.path(), error).string();
-        if (listening.contains(target)) own.insert(target);
-    }
-    return own;
-}
-
 TEST(TheProgram, ListensOnNothingWithoutTheTestBit) {
     const int port = AgentClient::FreePort();
     {
         RunningProgram program({"--automation", fmt::format("127.0.0.1:{}", port)});
         ASSERT_TRUE(Driver::Eventually([&] { return AgentClient(port).IsAlive(); }, 60));
-        EXPECT_THAT(ListeningSockets(program.Pid()), testing::SizeIs(1)) << "the check sees a listener";
+        EXPECT_THAT(program.ListeningAddresses(), testing::SizeIs(1)) << "the check sees a listener";
     }
     RunningProgram program({});
     ASSERT_TRUE(
         Driver::Eventually([&] { return program.Output().find("Initialize Debugger") != std::string::npos; }, 60));
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_THAT(ListeningSockets(program.Pid()), testing::IsEmpty());
+    EXPECT_THAT(program.ListeningAddresses(), testing::IsEmpty());
     EXPECT_THAT(program.Output(), testing::Not(testing::HasSubstr("Qorx Server")));
     EXPECT_EQ(program.Stop(), 0);
 }

@@ -116,3 +116,42 @@ bool AgentClient::Accepts() const {
     if (socket >= 0) close(socket);
     return socket >= 0;
 }
+
+std::size_t AgentClient::Flood(const std::string& start, const std::string& line, std::size_t most) const {
+    const int socket = Connect(port);
+    if (socket < 0) return 0;
+    std::size_t sent = 0;
+    for (bool isStart = true; sent < most; isStart = false) {
+        const std::string& part = isStart ? start : line;
+        const ssize_t count = ::send(socket, part.data(), part.size(), MSG_NOSIGNAL);
+        if (count <= 0) break;
+        sent += static_cast<std::size_t>(count);
+    }
+    close(socket);
+    return sent;
+}
+
+double AgentClient::Drip(const std::string& start, const std::string& line, double interval, double most) const {
+    const auto begun = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    };
+    const int socket = Connect(port);
+    if (socket < 0) return 0;
+    bool isOpen = ::send(socket, start.data(), start.size(), MSG_NOSIGNAL) > 0;
+    while (isOpen && seconds() < most) {
+        // Anything that comes back, or the end of the connection, ends the drip.
+        pollfd wanted{socket, POLLIN, 0};
+        if (poll(&wanted, 1, static_cast<int>(interval * 1000)) != 0) break;
+        isOpen = ::send(socket, line.data(), line.size(), MSG_NOSIGNAL) > 0;
+    }
+    close(socket);
+    return seconds();
+}
+
+std::string AgentClient::NestedCommand(int depth) {
+    // The body and its "params" are two levels; arrays make up the rest.
+    const std::size_t arrays = static_cast<std::size_t>(std::max(depth - 2, 0));
+    const std::string value = arrays ? std::string(arrays, '[') + std::string(arrays, ']') : "0";
+    return fmt::format(R"({{"cmd": "action", "action": "ClosePopup", "params": {{"a": {}}}}})", value);
+}

@@ -31,6 +31,17 @@ public:
 
     // Whether a connection is accepted at all.
     bool Accepts() const;
+
+    // Sends the start, then the line again and again, up to `most` bytes in all or until the agent stops taking them;
+    // gives how many bytes it took.
+    std::size_t Flood(const std::string& start, const std::string& line, std::size_t most) const;
+    // Sends the start, then one line every `interval` seconds, until the agent closes the connection or `most`
+    // seconds have passed; gives how long the connection stayed open, in seconds.
+    double Drip(const std::string& start, const std::string& line, double interval, double most) const;
+
+    // A command whose body nests objects and arrays `depth` levels deep, the body itself counted, and that closes
+    // the current popup.
+    static std::string NestedCommand(int depth);
     int Port() const { return port; }
 
 private:

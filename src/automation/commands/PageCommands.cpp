@@ -11,6 +11,7 @@
 #include "automation/elements/Element.h"
 #include "automation/elements/ElementId.h"
 #include "automation/requests/Commands.h"
+#include "automation/transport/LoggedText.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasField.h"
@@ -190,7 +191,7 @@ private:
             const auto first = [](const std::vector<Node*>& nodes) { return nodes.empty() ? nullptr : nodes.front(); };
             if (strategy == "name") {
                 found = first(NodesWhere([&](const Node& node) { return node.Name() == *object; }));
-                if (found) Log::Info("FindElement: " + found->Name());
+                if (found) Log::Info(LoggedText(found->Name()));
             } else if (strategy == "id") {
                 found = &GetElementById(*object).Owner();
             } else if (strategy == "tag name") {

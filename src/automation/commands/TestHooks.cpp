@@ -3,6 +3,7 @@
 
 #include "automation/requests/Commands.h"
 #include "automation/requests/StaticCalls.h"
+#include "automation/transport/LoggedText.h"
 #include "core/platform/Context.h"
 #include "services/ads/AdManager.h"
 #include "services/diagnostics/Debugger.h"
@@ -47,10 +48,10 @@ public:
         const std::string methodName = TextOr("method");
         const auto& table = StaticCalls::Table();
         const auto type = table.find(className);
-        Debugger::Assert(type != table.end(), "type not found : " + className);
+        Debugger::Assert(type != table.end(), "type not found : " + LoggedText(className));
         if (type == table.end()) throw engine::Error("type not found : " + className);
         const auto method = type->second.find(methodName);
-        Debugger::Assert(method != type->second.end(), "method not found : " + methodName);
+        Debugger::Assert(method != type->second.end(), "method not found : " + LoggedText(methodName));
         if (method == type->second.end()) throw engine::Error("method not found : " + methodName);
 
         StaticCalls::Arguments arguments;

@@ -1,5 +1,9 @@
 // The commands that hand pointer events to one node, as the canvases would. Positions come in the driver's screen
 // pixels, from the top left corner, like the rectangles that the agent reports.
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "automation/requests/Commands.h"
 #include "automation/transport/Server.h"
 #include "engine/canvas/CanvasInput.h"
@@ -57,17 +61,20 @@ public:
 };
 
 // Presses, holds for "duration" seconds of game time, and releases; the release comes one frame after the press at
-// the earliest.
+// the earliest. Every other command waits meanwhile, so a hold that is negative, not a number or longer than
+// kMostHoldSeconds is refused before anything is pressed. A missing duration is 0.
 class TouchLongClickElement : public PointerCommand {
 public:
     enum class EState { STAGE_1, STAGE_2, STAGE_3 };
+    static constexpr float kMostHoldSeconds = 60;
 
     using PointerCommand::PointerCommand;
     std::optional<JobResponse> Process() override {
         const auto now = static_cast<float>(Time::Now());
         if (m_endTime == 0) {
+            const float duration = Duration();
             m_startTime = now;
-            m_endTime = m_startTime + std::max(Number("duration"), 0.0f);
+            m_endTime = m_startTime + duration;
             // Even a zero duration waits for the next step.
             if (m_endTime == 0) m_endTime = -1;
             Send(ElementParam().Owner(), PointerEvent::Kind::Down, true);
@@ -81,6 +88,17 @@ public:
     }
 
 private:
+    float Duration() const {
+        const std::optional<std::string> text = Text("duration");
+        if (!text) return 0;
+        const std::optional<float> seconds = engine::text::ToFloat(*text);
+        if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > kMostHoldSeconds) {
+            throw engine::Error(fmt::format("TouchLongClickElement: the duration must be from 0 to {} seconds, not {}",
+                                            kMostHoldSeconds, *text));
+        }
+        return *seconds;
+    }
+
     float m_endTime = 0;
     float m_startTime = 0;
 };

@@ -1,6 +1,9 @@
 // The HTTP side of the agent, and the only place that knows the HTTP library. It answers one request at a time with
-// the text that the handler gives, always with status 200, in chunks of 1000 bytes. A client that stays silent or
-// sends half a request times out without holding up the others; one that sends too much gets an error reply.
+// the text that the handler gives, always with status 200, in chunks of 1000 bytes.
+//
+// A request has kTimeoutSeconds from its accept to its last byte, however slowly it drips in, and kMostHeadBytes for
+// its request line and headers; a client that misses either is dropped without a reply, so that it holds up nobody
+// for longer. One whose body is too large, or that sends something other than HTTP, gets an error reply.
 #pragma once
 
 #include <functional>
@@ -22,6 +25,7 @@ public:
 
     static constexpr std::size_t kSliceBytes = 1000;
     static constexpr std::size_t kMostBodyBytes = 1 << 20;
+    static constexpr std::size_t kMostHeadBytes = 64 << 10;
     static constexpr int kTimeoutSeconds = 5;
 
     HttpListener(Handler handler, Refusal refusal);

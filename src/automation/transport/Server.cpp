@@ -3,12 +3,20 @@
 #include <fmt/format.h>
 
 #include "automation/transport/HttpListener.h"
+#include "automation/transport/LoggedText.h"
+#include "automation/transport/RequestReader.h"
 #include "engine/base/Text.h"
 
 namespace Qorx {
 namespace {
 
 constexpr std::string_view kScheme = "http://";
+constexpr std::string_view kPrefix = "Server: ";
+
+// The log line of a failure, with its message made safe; the prefix once, whether the message has it or not.
+std::string LogLine(std::string_view message) {
+    return LoggedText(message.starts_with(kPrefix) ? message : std::string(kPrefix) + std::string(message));
+}
 
 // "http://*:14813" to a host and a port that can be bound.
 std::pair<std::string, int> HostAndPort(std::string_view uri) {
@@ -18,7 +26,8 @@ std::pair<std::string, int> HostAndPort(std::string_view uri) {
     const int port = colon == std::string_view::npos
                          ? Server::kPort
                          : engine::text::ToInt(uri.substr(colon + 1)).value_or(Server::kPort);
-    if (host.empty() || host == "*") host = "0.0.0.0";
+    if (host == "*") host = "0.0.0.0";
+    if (host.empty()) host = Server::kLoopback;
     return {host, port};
 }
 
@@ -38,7 +47,7 @@ Server::~Server() {
 }
 
 void Server::SetAddress(const std::string& address) {
-    m_sListenerURI = std::string(kScheme) + (address.empty() ? fmt::format("*:{}", kPort) : address);
+    m_sListenerURI = std::string(kScheme) + (address.empty() ? fmt::format("{}:{}", kLoopback, kPort) : address);
 }
 
 std::size_t Server::PendingJobs() const {
@@ -83,7 +92,7 @@ void Server::StartServer() {
         listener->Bind(host, port);
     } catch (const engine::Error& error) {
         // Left STARTING, so that enabling it again does not try once more.
-        Log::Error(fmt::format("Server: {}", error.what()));
+        Log::Error(LogLine(error.what()));
         return;
     }
     {
@@ -95,7 +104,8 @@ void Server::StartServer() {
     m_state = EServerState::STARTED;
     m_stateTransition = EServerStateTransition::NONE;
     Started.Raise();
-    Log::Info(fmt::format("Server: Started Qorx Server on {}:{}", host, port));
+    Log::Info("Server: Started Qorx Server");
+    Log::Info(fmt::format("Server: Listening on {}:{}", host, port));
 }
 
 void Server::StopServer() {
@@ -123,15 +133,20 @@ std::string Server::AcceptContext(const std::string& target, const std::string& 
     try {
         job = QueueActionRequest(body);
     } catch (const std::exception& failure) {
-        Log::Warning(fmt::format("Server: {}", failure.what()));
+        Log::Warning(LogLine(failure.what()));
         return Failure(failure.what()).Text();
     }
     return job->Await().Text();
 }
 
 std::shared_ptr<Job> Server::QueueActionRequest(const std::string& body) {
-    const auto command = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (command.is_discarded() || !command.is_object()) {
+    nlohmann::ordered_json command;
+    const RequestReader::Outcome outcome = RequestReader::Read(body, command);
+    if (outcome == RequestReader::Outcome::TooDeep) {
+        throw engine::Error(
+            fmt::format("Server: The request nests deeper than {} levels", RequestReader::kMostNesting));
+    }
+    if (outcome != RequestReader::Outcome::Read || !command.is_object()) {
         throw engine::Error("Server: The request body is not a JSON object");
     }
     const auto textOf = [&](const char* name) {
@@ -147,7 +162,7 @@ std::shared_ptr<Job> Server::QueueActionRequest(const std::string& body) {
         const auto params = command.find("params");
         request = type->second->make(params == command.end() ? nlohmann::ordered_json() : *params);
     } else {
-        Log::Warning("Server: unhandled action: " + action);
+        Log::Warning("Server: unhandled action: " + LoggedText(action));
     }
     auto job = std::make_shared<Job>(std::move(request));
     const std::lock_guard lock(m_jobsLock);
@@ -173,7 +188,7 @@ void Server::OnFrame() {
         try {
             job->Process();
         } catch (const std::exception& failure) {
-            Log::Error(fmt::format("Server: {}", failure.what()));
+            Log::Error(LogLine(failure.what()));
             job->Fail(Failure(failure.what()));
         }
     }

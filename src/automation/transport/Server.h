@@ -1,5 +1,6 @@
 // The test agent: an HTTP server through which an outside driver reads and works the screens. It lives on the
-// persistent node "AppiumServer", which exists only in test runs, listens while it is enabled, and has no login.
+// persistent node "AppiumServer", which exists only in test runs, listens while it is enabled, and has no login; so
+// it listens on the loopback address unless it is given another.
 //
 // "/alive" answers a plain ready text; "/action" takes one JSON command, {"cmd": "action", "action": name, "params":
 // {...}}, which the main thread runs as a job, one step per frame, in arrival order; anything else gets an error
@@ -30,11 +31,13 @@ public:
     static constexpr const char* kHostName = "AppiumServer";
     static constexpr const char* kReadyText = "Appium-Qorx Socket Server Ready";
     static constexpr int kPort = 14813;
+    // Where the agent listens unless the command line names another address.
+    static constexpr const char* kLoopback = "127.0.0.1";
 
     Server();
     ~Server() override;
 
-    // "HOST:PORT"; empty for every interface on kPort. Takes effect at the next start.
+    // "HOST:PORT"; empty for kLoopback on kPort. Takes effect at the next start.
     void SetAddress(const std::string& address);
     const std::string& ListenerURI() const { return m_sListenerURI; }
     bool AcceptConnections() const { return m_listener != nullptr; }
@@ -63,7 +66,7 @@ private:
     std::shared_ptr<Job> QueueActionRequest(const std::string& body);
     void AddActionHandler(const CommandType& type);
 
-    std::string m_sListenerURI = "http://*:14813";
+    std::string m_sListenerURI = "http://127.0.0.1:14813";
     std::unique_ptr<HttpListener> m_listener;
     EServerState m_state = EServerState::STOPPED;
     EServerStateTransition m_stateTransition = EServerStateTransition::NONE;
