@@ -1,5 +1,6 @@
 // The whole game in a real window, side by side with a bare SDL loop: frame cost, logic time, start-up, memory and
-// pacing.
+// pacing. A frame's cost is timed with vsync off, so that it is the work and not the wait for the display; pacing, the
+// frames a second of the programs as they run, is measured apart.
 #include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -224,6 +225,12 @@ void MeasureInProcess(double barePeak) {
     fmt::print("Peak memory:  game {:.0f} MB, bare {:.0f} MB, {:.0f} MB above (budget 120)\n", peak, barePeak,
                peak - barePeak);
 
+    // With vsync on, every frame of either would last until the display's next refresh, whatever it cost.
+    const auto setVsync = [&](bool isOn) {
+        if (SDL_RenderSetVSync(display.Device(), isOn ? 1 : 0) != 0)
+            throw std::runtime_error(std::string("Cannot switch vsync: ") + SDL_GetError());
+    };
+    setVsync(false);
     BareReplay bare(display.Device());
     std::vector<double> whole, floor;
     int drawCalls = 0;
@@ -235,11 +242,12 @@ void MeasureInProcess(double barePeak) {
         floor.push_back(Milliseconds([&] { bare.Present(); }));
     };
     PlayForCombos(game, HeaviestLevel());
+    setVsync(true);
     fmt::print(
-        "Combo frame:  game {:.2f} ms, bare {:.2f} ms, ratio {:.2f} (budget 1.5); at most {} draw calls (budget 30); "
-        "level {}, {} frames\n",
-        Quantile(whole, 0.5), Quantile(floor, 0.5), Quantile(whole, 0.5) / Quantile(floor, 0.5), drawCalls,
-        HeaviestLevel(), whole.size());
+        "Combo frame, unpaced:  game {:.2f} ms, bare {:.2f} ms, ratio {:.2f} (budget 1.5); 90th percentile {:.2f} ms "
+        "against {:.2f} ms; at most {} draw calls (budget 30); level {}, {} frames\n",
+        Quantile(whole, 0.5), Quantile(floor, 0.5), Quantile(whole, 0.5) / Quantile(floor, 0.5), Quantile(whole, 0.9),
+        Quantile(floor, 0.9), drawCalls, HeaviestLevel(), whole.size());
 
     std::vector<double> logic;
     game.runFrame = [&] { logic.push_back(Milliseconds([] { World::Get().Step(Game::kStep); })); };
