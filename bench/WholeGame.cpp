@@ -44,6 +44,14 @@ std::vector<std::string> ProcessWords(pid_t pid, const char* file) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
+// The machine's load over the last minute, which the frame's cost follows: the rasteriser's threads share the cores.
+std::string LoadAverage() {
+    std::ifstream stream("/proc/loadavg");
+    std::string minute;
+    stream >> minute;
+    return minute;
+}
+
 double PeakMegabytes(pid_t pid) {
     const auto words = ProcessWords(pid, "status");
     return std::stod(*(std::ranges::find(words, "VmHWM:") + 1)) / 1024;
@@ -245,9 +253,10 @@ void MeasureInProcess(double barePeak) {
     setVsync(true);
     fmt::print(
         "Combo frame, unpaced:  game {:.2f} ms, bare {:.2f} ms, ratio {:.2f} (budget 1.5); 90th percentile {:.2f} ms "
-        "against {:.2f} ms; at most {} draw calls (budget 30); level {}, {} frames\n",
+        "against {:.2f} ms; fastest {:.2f} ms against {:.2f} ms; at most {} draw calls (budget 30); level {}, {} "
+        "frames\n",
         Quantile(whole, 0.5), Quantile(floor, 0.5), Quantile(whole, 0.5) / Quantile(floor, 0.5), Quantile(whole, 0.9),
-        Quantile(floor, 0.9), drawCalls, HeaviestLevel(), whole.size());
+        Quantile(floor, 0.9), Quantile(whole, 0), Quantile(floor, 0), drawCalls, HeaviestLevel(), whole.size());
 
     std::vector<double> logic;
     game.runFrame = [&] { logic.push_back(Milliseconds([] { World::Get().Step(Game::kStep); })); };
@@ -265,5 +274,7 @@ int main() {
     setenv("DISPLAY", text::Split(display.Environment(), '=').back().c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("ALSOFT_DRIVERS", "null", true);
+    fmt::print("Load average: {} on {} cores at the start\n", LoadAverage(), std::thread::hardware_concurrency());
     MeasureInProcess(MeasureProcesses(display));
+    fmt::print("Load average: {} at the end\n", LoadAverage());
 }
