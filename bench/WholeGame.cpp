@@ -1,5 +1,6 @@
 // The whole game in a real window, side by side with a bare SDL loop: frame cost, logic time, start-up, memory and
-// pacing.
+// pacing. A frame's cost is timed with vsync off, so that it is the work and not the wait for the display; pacing, the
+// frames a second of the programs as they run, is measured apart.
 #include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -41,6 +42,14 @@ double Quantile(std::vector<double> samples, double share) {
 std::vector<std::string> ProcessWords(pid_t pid, const char* file) {
     std::ifstream stream(fmt::format("/proc/{}/{}", pid, file));
     return {std::istream_iterator<std::string>(stream), {}};
+}
+
+// The machine's load over the last minute, which the frame's cost follows: the rasteriser's threads share the cores.
+std::string LoadAverage() {
+    std::ifstream stream("/proc/loadavg");
+    std::string minute;
+    stream >> minute;
+    return minute;
 }
 
 double PeakMegabytes(pid_t pid) {
@@ -224,6 +233,12 @@ void MeasureInProcess(double barePeak) {
     fmt::print("Peak memory:  game {:.0f} MB, bare {:.0f} MB, {:.0f} MB above (budget 120)\n", peak, barePeak,
                peak - barePeak);
 
+    // With vsync on, every frame of either would last until the display's next refresh, whatever it cost.
+    const auto setVsync = [&](bool isOn) {
+        if (SDL_RenderSetVSync(display.Device(), isOn ? 1 : 0) != 0)
+            throw std::runtime_error(std::string("Cannot switch vsync: ") + SDL_GetError());
+    };
+    setVsync(false);
     BareReplay bare(display.Device());
     std::vector<double> whole, floor;
     int drawCalls = 0;
@@ -235,11 +250,13 @@ void MeasureInProcess(double barePeak) {
         floor.push_back(Milliseconds([&] { bare.Present(); }));
     };
     PlayForCombos(game, HeaviestLevel());
+    setVsync(true);
     fmt::print(
-        "Combo frame:  game {:.2f} ms, bare {:.2f} ms, ratio {:.2f} (budget 1.5); at most {} draw calls (budget 30); "
-        "level {}, {} frames\n",
-        Quantile(whole, 0.5), Quantile(floor, 0.5), Quantile(whole, 0.5) / Quantile(floor, 0.5), drawCalls,
-        HeaviestLevel(), whole.size());
+        "Combo frame, unpaced:  game {:.2f} ms, bare {:.2f} ms, ratio {:.2f} (budget 1.5); 90th percentile {:.2f} ms "
+        "against {:.2f} ms; fastest {:.2f} ms against {:.2f} ms; at most {} draw calls (budget 30); level {}, {} "
+        "frames\n",
+        Quantile(whole, 0.5), Quantile(floor, 0.5), Quantile(whole, 0.5) / Quantile(floor, 0.5), Quantile(whole, 0.9),
+        Quantile(floor, 0.9), Quantile(whole, 0), Quantile(floor, 0), drawCalls, HeaviestLevel(), whole.size());
 
     std::vector<double> logic;
     game.runFrame = [&] { logic.push_back(Milliseconds([] { World::Get().Step(Game::kStep); })); };
@@ -257,5 +274,7 @@ int main() {
     setenv("DISPLAY", text::Split(display.Environment(), '=').back().c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("ALSOFT_DRIVERS", "null", true);
+    fmt::print("Load average: {} on {} cores at the start\n", LoadAverage(), std::thread::hardware_concurrency());
     MeasureInProcess(MeasureProcesses(display));
+    fmt::print("Load average: {} at the end\n", LoadAverage());
 }

@@ -7,6 +7,7 @@
 #include "meta/store/Purchase.h"
 #include "meta/store/StorePopupHandler.h"
 #include "support/MapGame.h"
+#include "ui/kit/CoinFlight.h"
 #include "ui/scroll/Kit2dUIScrollableArea.h"
 
 using testing::ElementsAre;
@@ -77,11 +78,28 @@ TEST(Store, CreditsStoresAndReportsOnlyConfirmedPurchases) {
 
     game.Tap("coin150/btnBuy");
     ConfirmPurchase(game);
-    game.Wait(2.5f);
+    EXPECT_EQ(game.Reported("FirstBuyIAP v1:split/4@ v2:coin150"), 1);
+    // The purchase's own wallet change comes before the purchase is reported, so the buyer's return is reported by the
+    // layout at the end of the coins' flight.
+    const CoinFlight& flight = *Store(game).coins;
+    const auto isFlying = [&] {
+        return std::ranges::any_of(flight.coins, [](const Ref<Sprite>& coin) { return coin->Owner().IsActiveSelf(); });
+    };
+    ASSERT_TRUE(isFlying());
+    int reportedInFlight = 0;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            if (!isFlying()) return true;
+            reportedInFlight += game.Reported("StoreTest v1:True");
+            return false;
+        },
+        3));
+    EXPECT_EQ(reportedInFlight, 0);
+    EXPECT_EQ(game.Reported("StoreTest v1:True v2:A"), 1) << "when the coins landed";
+    game.Wait(1);
     EXPECT_EQ(game.Text("StorePopup/top"), "150");
     EXPECT_EQ(Settings().GetInt("coin150"), 1);
-    EXPECT_EQ(game.Reported("FirstBuyIAP v1:split/4@ v2:coin150"), 1);
-    EXPECT_EQ(game.Reported("StoreTest v1:True v2:A"), 1);
+    EXPECT_EQ(game.Reported("StoreTest v1:True"), 1);
 
     game.Click("btnShow");
     Store(game).scroll->SetValue(0.9f);
@@ -90,6 +108,23 @@ TEST(Store, CreditsStoresAndReportsOnlyConfirmedPurchases) {
     EXPECT_FALSE(game.Shows("removeads"));
     EXPECT_GT(Store(game).scroll->Value(), 0.9f) << "the list stays where it was";
     EXPECT_EQ(game.Reported("StoreTest v1:False v2:A v3:adfree v4:$ 2.99"), 1);
+}
+
+// Removing the ads flies no coins, so a first purchase of that kind leaves the buyer's return to the next opening.
+TEST(Store, ReportsTheReturnAfterAFirstPurchaseOfNoCoinsAtTheNextOpening) {
+    MapGame game({.cleared = 3});
+    game.Click("btnStore");
+    game.Click("btnShow");
+    Store(game).scroll->SetValue(0.9f);
+    game.Tap("removeads/btnBuy");
+    ConfirmPurchase(game);
+    game.Wait(2);
+    EXPECT_EQ(game.Reported("FirstBuyIAP v1:split/4@ v2:adfree"), 1);
+    EXPECT_EQ(game.Reported("StoreTest"), 0);
+    game.GoBack();
+    game.ExpectPopup("");
+    game.Click("btnStore");
+    EXPECT_EQ(game.Reported("StoreTest v1:True v2:A"), 1);
 }
 
 TEST(Store, SellsTheTappedBundleAlthoughItsRowIsReusedMeanwhile) {

@@ -2,6 +2,8 @@
 #include "core/director/Director.h"
 #include "device/Device.h"
 #include "meta/rush/VivraRush.h"
+#include "playscene/popups/OutOfBubblesPopupHandler.h"
+#include "playscene/popups/QuitLevelPopupHandler.h"
 
 namespace {
 
@@ -104,6 +106,43 @@ TEST(Fail, WarnsOfWhatIsAtStakeAndThenTakesTheMedals) {
     game.Await("ReadyRibbonPopup");
     EXPECT_EQ(VivraRush::Instance().medalCount, 0);
     EXPECT_EQ(game.Ctrl().CurrentItemType(), BubbleType::Normal);
+}
+
+// Both warnings put a lone stake at the centre of the plate; with both at stake, the medal goes left and the
+// challenge right.
+TEST(Fail, BothWarningsPutTheStakesInTheirPlaces) {
+    Attempt game;
+    Attempt::ClearUpTo(40);
+    Attempt::StartChallenge();
+    Attempt::StartRush(1);
+    game.Load({.board = Board("R G R G"), .number = 41});
+    const Vec3 left{0.3f, -0.2f, -1}, center{1.2f, -0.2f, -1}, right{2.5f, -0.2f, -1};
+    struct Case {
+        bool daily;
+        bool vivra;
+        Vec3 challenge;
+        Vec3 medal;
+    };
+    const Case cases[] = {{true, true, right, left}, {true, false, center, {}}, {false, true, {}, center}};
+    for (const char* popup : {"QuitLevelPopup", "OutOfBubblesPopup"}) {
+        for (const Case& stake : cases) {
+            const std::string which = fmt::format("{}, daily {}, vivra {}", popup, stake.daily, stake.vivra);
+            Scene::ShowPopup(popup, Value::Dictionary{{"daily", stake.daily}, {"vivra", stake.vivra}, {"tryCount", 0}});
+            game.Await(popup);
+            const Node& root = game.Get(popup);
+            const auto* quit = root.Find<QuitLevelPopupHandler>();
+            const StakesWarning& warning =
+                quit ? static_cast<const StakesWarning&>(*quit) : root.Get<OutOfBubblesPopupHandler>();
+            const Node& challenge = warning.challengeIcon->Owner();
+            const Node& medal = warning.medalIcon->Owner();
+            EXPECT_EQ(challenge.IsActiveSelf(), stake.daily) << which;
+            EXPECT_EQ(medal.IsActiveSelf(), stake.vivra) << which;
+            if (stake.daily) EXPECT_EQ(challenge.LocalPosition(), stake.challenge) << which;
+            if (stake.vivra) EXPECT_EQ(medal.LocalPosition(), stake.medal) << which;
+            Scene::ClosePopup(popup);
+            game.Wait(1);
+        }
+    }
 }
 
 TEST(Pause, RetriesAtOnceWithNothingAtStakeAndAsksOtherwise) {

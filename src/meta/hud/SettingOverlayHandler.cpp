@@ -115,14 +115,6 @@ void SettingOverlayHandler::SetPositionRightPopups() {
     SetItemPosition();
 }
 
-float SettingOverlayHandler::ColumnsDepth() const {
-    constexpr int kLeftButtons = 2;
-    const auto stacked = std::count_if(rightItem.begin() + 1, rightItem.end(),
-                                       [](const Ref<Node>& item) { return item->IsActiveSelf(); });
-    const auto deepest = static_cast<float>(std::max<std::ptrdiff_t>(stacked, kLeftButtons) - 1);
-    return kButtonReach - (setPositionY.y + boundY * deepest);
-}
-
 void SettingOverlayHandler::ShowInColumn(Node& button, bool isShown) {
     if (button.IsActiveSelf() == isShown) return;
     button.SetActive(isShown);

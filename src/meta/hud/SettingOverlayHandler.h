@@ -19,13 +19,6 @@ public:
     std::vector<Ref<Node>> leftItem;
     Vec3 setPositionY{4.3f, -2.7f, 3};
     float boundY = -2.91f;
-    // How far below its centre a feature button reaches, its tag, badge and outline included.
-    static constexpr float kButtonReach = 1.29f;
-    // How far below the top of the view the side columns reach, as they stand before the overlay first shows: two
-    // feature buttons deep, which is what the left column holds.
-    static constexpr float kTwoButtonsDepth = 6.9f;
-    // The same for the columns as they stand now: the right one may stack more.
-    float ColumnsDepth() const;
 
     Ref<Node> levelClearBox;
     Ref<Node> levelClearBoxIcon;

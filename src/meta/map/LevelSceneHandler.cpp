@@ -17,7 +17,6 @@
 #include "meta/rush/VivraRushPopupHandler.h"
 #include "meta/system/ExitPopupHandler.h"
 #include "services/diagnostics/Debugger.h"
-#include "services/store/Coffrel.h"
 #include "ui/kit/CoinCounter.h"
 #include "ui/scroll/Kit2dUIScrollableArea.h"
 
@@ -99,9 +98,6 @@ void LevelSceneHandler::OnEnterScene(const Value& /*param*/) {
 
     QueueDuePopups();
     Scene::ShowOverlay(kOverlay);
-    // Now that the overlay has set out its buttons, the level can rest clear of them.
-    isEnter = true;
-    ScrollTo(level);
 }
 
 void LevelSceneHandler::OnLeaveScene() {
@@ -231,27 +227,13 @@ void LevelSceneHandler::ChangeBG(int viewLevel) {
     prevPackIndex = band;
 }
 
-// Puts the level in the middle of what the overlay and the banner leave of the view, as far as the map's ends allow,
-// and brings every button up to date.
+// Puts the level in the middle of the visible length, as far as the map's ends allow: its height on the path less half
+// the visible length, over the scrollable range. Then brings every button up to date.
 void LevelSceneHandler::ScrollTo(int level) {
     const float visible = scroll->VisibleAreaLength();
     const float range = scroll->ContentLength() - visible;
-    const float below = visible / 2 + RestingHeight();
-    scroll->SetValue(range > 0 ? (MapPath::PositionOf(level).y - below) / range : 0);
+    scroll->SetValue(range > 0 ? (MapPath::PositionOf(level).y - visible / 2) / range : 0);
     UpdateLevel(level, true);
-}
-
-// The side buttons of the overlay hang from the top, and a level that stood under them, or the marker on the level
-// above it, would be hidden; the banner, which a paying player does not get, lies along the bottom. The level goes in
-// the middle of what is left.
-float LevelSceneHandler::RestingHeight() const {
-    constexpr float kBannerShare = 0.078125f;
-    const Rect view = cam->WorldView();
-    const SettingOverlayHandler* overlay = World::Get().Find<SettingOverlayHandler>();
-    const float top = view.max.y - (overlay ? overlay->ColumnsDepth() : SettingOverlayHandler::kTwoButtonsDepth);
-    const float banner = Tarnwell::Store::Coffrel::IsRich() ? 0 : view.Height() * kBannerShare;
-    const float bottom = view.min.y + banner;
-    return (top + bottom) / 2 - view.Center().y;
 }
 
 void LevelSceneHandler::UpdateLevel(int viewLevel, bool isRefresh) {

@@ -38,8 +38,6 @@ public:
     void ShowDailyChallengePopup();
     void ShowVivraRushPopup();
     void SetMarkerMedal(bool active);
-    // Where the map puts a level that it goes to, above the middle of the view (below it when negative).
-    float RestingHeight() const;
 
 protected:
     void Describe(ClassTable& table) const override;

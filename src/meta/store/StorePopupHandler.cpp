@@ -39,9 +39,12 @@ void StorePopupHandler::DoDataExchange() {
 
 void StorePopupHandler::OnEnterPopup(const Value& param) {
     StandardPopup::OnEnterPopup(param);
-    // A purchase changes several items in one frame; laying out for each would take a fresh set of rows every time,
-    // as the rows given back become free only in the next frame.
+    // Each wallet change is a layout pass, whose report of a buyer's return is made at once: a purchase credits the
+    // wallet before it reports itself. A purchase changes several items in one frame, though, and laying the rows out
+    // for each would take a fresh set every time, as the rows given back become free only in the next frame; so the
+    // rows are laid out once, at the end of the frame.
     Wallet::itemChangedCallback.Subscribe(*this, [this](const Tarnwell::InventoryItem&, int) {
+        Purchase::LogFirstReturn();
         if (!IsRunning("CoRelayout")) Start("CoRelayout", CoRelayout());
     });
     showmode = SHOW_MODE::LESS;
@@ -65,7 +68,7 @@ Routine StorePopupHandler::CoSet() {
 
 Routine StorePopupHandler::CoRelayout() {
     co_await EndOfFrame();
-    SetForm();
+    LayOut();
 }
 
 void StorePopupHandler::SetText() {
@@ -84,8 +87,12 @@ void StorePopupHandler::SetBundleItem() {
 }
 
 void StorePopupHandler::SetForm() {
-    startItem = Purchase::IsHighPriceOrder() ? 1 : 0;
     Purchase::LogFirstReturn();
+    LayOut();
+}
+
+void StorePopupHandler::LayOut() {
+    startItem = Purchase::IsHighPriceOrder() ? 1 : 0;
     for (Node* row : std::exchange(items, {})) {
         if (row) TWPool::Abandon(*row);
     }

@@ -40,7 +40,7 @@ public:
     void OnLeavePopup() override;
 
     void SetText();
-    // Lays all rows out afresh.
+    // Reports a buyer's first return to the store, and lays all rows out afresh.
     void SetForm();
     void SetBundleItem();
 
@@ -55,6 +55,8 @@ protected:
 private:
     bool IsExpanded() const { return showmode == SHOW_MODE::MORE; }
     bool IsListed(int index) const { return IsExpanded() || (index >= startItem && index < startItem + lessItemCount); }
+    // The layout of SetForm, without its report.
+    void LayOut();
     Node& TakeBundleRow(const BundleInfo::Bundle& entry);
     void FlyCoinsFrom(Kit2dUIItem& button);
     Routine CoSet();

@@ -9,9 +9,6 @@ constexpr const char* kLoseBoth = "If you give up,\nyou will lose your\nMedal an
 constexpr const char* kLoseChallenge = "If you give up,\nyou will lose your\nAchivements!";
 constexpr const char* kLoseMedal = "If you give up,\nyou will lose your\nMedal!";
 constexpr std::array kMedalPictures{"medal_bronze_", "medal_silver", "medal_gold"};
-// In the stakes group: a lone picture mirrors the sad duck across the plate; with two, the medal takes the middle.
-constexpr Vec3 kMiddle{0.15f, -0.2f, -1};
-constexpr Vec3 kFar{2.6f, -0.2f, -1};
 
 }  // namespace
 
@@ -25,11 +22,11 @@ void StakesWarning::ShowStakes(Stakes stakes) const {
         using enum Common::CHALLENGE_NAME;
         const bool countsLevels = Today::Challenge() == Star3 || Today::Challenge() == FirstClear;
         challengeIcon->SetPicture(Common::CHALLENGE_ICON_SPRITE[Today::Day()]);
-        challengeIcon->Owner().SetLocalPosition(kFar);
+        challengeIcon->Owner().SetLocalPosition(isBoth ? right : center);
         challengeCount->SetText("+" + std::to_string(countsLevels ? 1 : Director::totalChallengeCount));
     }
     if (stakes.vivra) {
         medalIcon->SetPicture(kMedalPictures[std::clamp(VivraRush::Instance().medalCount, 1, VivraRush::kMedals) - 1]);
-        medalIcon->Owner().SetLocalPosition(isBoth ? kMiddle : kFar);
+        medalIcon->Owner().SetLocalPosition(isBoth ? left : center);
     }
 }
