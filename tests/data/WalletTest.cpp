@@ -50,6 +50,24 @@ TEST(Wallet, LoadSkipsBadPairsAndKeepsTheRest) {
               R"(["coin", 100, "bomb", 3, "rocket", 0, "lightning", 0, "rainbow", 2])");
 }
 
+TEST(Wallet, AStoredTextThatCannotBeReadWhollyIsKeptAside) {
+    const std::vector<std::string> casualties{R"(["coin", 5000, "bomb")", R"({"coin": 5000})",
+                                              R"(["coin", 5000, "bomb", "many"])"};
+    const TempDir dir;
+    for (const std::string& stored : casualties) {
+        RunApart([&] {
+            Game game(
+                {.dataDir = dir.Path(), .prepare = [&](auto& store) { store.SetString("wallet_inventory", stored); }});
+            Wallet::Save();
+        });
+    }
+    Game game({.dataDir = dir.Path()});
+    EXPECT_EQ(Settings().GetString("wallet_inventory.unreadable"), casualties[0]);
+    EXPECT_EQ(Settings().GetString("wallet_inventory.unreadable-2"), casualties[1]);
+    EXPECT_EQ(Settings().GetString("wallet_inventory.unreadable-3"), casualties[2]);
+    EXPECT_FALSE(Settings().Has("wallet_inventory.unreadable-4")) << "a readable wallet is not kept aside";
+}
+
 TEST(Wallet, UsingTooMuchEmptiesTheItemAndSucceeds) {
     Game game(Holding(R"(["bomb", 2])"));
     std::vector<std::pair<int, int>> changes;

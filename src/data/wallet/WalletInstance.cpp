@@ -40,6 +40,18 @@ void AnnounceGain(const InventoryItem& item, int count, const std::string& where
     }
 }
 
+// The next save writes over a text that could not be read wholly, so a copy stays beside it, next to any earlier
+// casualty, as with an unreadable record.
+void KeepAside(const std::string& text) {
+    std::string aside = std::string(kInventoryKey) + ".unreadable";
+    for (int number = 2;; ++number) {
+        const std::string earlier = Settings().GetString(aside);
+        if (earlier.empty() || earlier == text) break;
+        aside = fmt::format("{}.unreadable-{}", kInventoryKey, number);
+    }
+    Settings().SetString(aside, text);
+}
+
 std::optional<int> StoredCount(const nlohmann::json& element) {
     if (!element.is_primitive()) return std::nullopt;
     try {
@@ -143,16 +155,20 @@ bool WalletInstance::Save() {
 
 bool WalletInstance::Load() {
     isLoaded = true;
-    const auto stored = nlohmann::json::parse(Settings().GetString(kInventoryKey), nullptr, /*allow_exceptions=*/false);
-    if (!stored.is_array()) Log::Warning("Error loading wallet_inventory");
+    const std::string text = Settings().GetString(kInventoryKey);
+    const auto stored = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    bool isWhole = stored.is_array();
+    if (!isWhole) Log::Warning("Error loading wallet_inventory");
     for (size_t i = 0; stored.is_array() && i < stored.size(); i += 2) {
         const std::optional<int> count = i + 1 < stored.size() ? StoredCount(stored[i + 1]) : std::nullopt;
         if (stored[i].is_string() && count) {
             Restore(stored[i].get<std::string>(), *count);
         } else {
             Log::Warning(fmt::format("Wallet.Load skips the malformed pair at element {}", i));
+            isWhole = false;
         }
     }
+    if (!isWhole && !text.empty()) KeepAside(text);
     Wallet::FireLoadingDoneEvent();
     return true;
 }
