@@ -130,8 +130,8 @@ void BuildBundleItem(Node& root) {
     item.badge->SetLocalRotation(14);
     item.badgeMsg = Panel(*item.badge)
                         .Text("text", "", {}, TextStyle::Outlined,
-                              {.size = 4.4f, .width = 1.1f, .outline = ToneOutline(Tone::Red)});
+                              {.size = 4.9f, .width = 1.3f, .outline = ToneOutline(Tone::Red)});
 
-    item.timeText = row.Badge("timebar", "", {-0.12f, kLowerY}, {3.2f, 0.72f}, Tone::Red);
+    item.timeText = row.Badge("timebar", "", {-0.2f, kLowerY}, {3.45f, 0.82f}, Tone::Red);
     item.timebar = item.timeText->Owner().Parent();
 }

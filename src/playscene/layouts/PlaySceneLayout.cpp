@@ -169,7 +169,7 @@ void BuildMovesOffer(PlaySceneHandler& scene) {
     button.Image("face", "ui_slot", {}, 1.4f);
     PlayParts::ExtraMoves(button, "moves", "+3", {-0.04f, 0.14f}, 0.66f);
     button.Icon("video", "ui_video", {-0.95f, -0.85f}, 1.1f);
-    scene.timerText = button.Badge("timer", "", {0.98f, 1.02f}, {0.95f, 0.9f}, Tone::Red);
+    scene.timerText = button.Badge("timer", "", {0.98f, 1.02f}, {1.1f, 1.04f}, Tone::Red);
 
     scene.rewardAddMove = offer;
     scene.aniRewardAddMove = offer.node.Add<Animator>();
