@@ -74,6 +74,33 @@ TEST_P(PlayScreens, TheScreenAndItsBanners) {
     game.Screenshot(fmt::format("play_{}x{}_bonus", GetParam().first, GetParam().second));
 }
 
+// In pixels: the shrunk boosters of a wide view keep the width of their boxes at 640x1136, and the full size where
+// the room allows, and neither cover the banner strip, one another nor the shooter's controls.
+TEST_P(PlayScreens, TheBoostersKeepTheirTouchBoxes) {
+    constexpr Vec2 kBoxAt640x1136{107.8f, 96.5f};
+    game.Begin(19);
+    game.WaitForTurn();
+    const auto onScreen = [&](const HitBox& box) {
+        const Rect world = box.Bounds();
+        return Rect{game.ScreenPoint(box.Owner(), world.min), game.ScreenPoint(box.Owner(), world.max)};
+    };
+    const float bannerTop = static_cast<float>(GetParam().second) * 0.078125f;
+    std::vector<Rect> taken;
+    for (const char* control : {"btnSwap", "btnCancel"}) {
+        Node* node = Scene::CurrentScene()->FindNamed(control);
+        ASSERT_NE(node, nullptr) << control;
+        taken.push_back(onScreen(node->Get<HitBox>()));
+    }
+    for (const char* booster : {"bomb", "rainbow", "lightning", "rocket"}) {
+        const Rect box = onScreen(game.Get(booster).Get<HitBox>());
+        EXPECT_GE(box.Width(), kBoxAt640x1136.x) << booster;
+        EXPECT_GE(box.Height(), GetParam() == std::pair(640, 960) ? 57 : kBoxAt640x1136.y) << booster;
+        EXPECT_GE(box.min.y, bannerTop) << booster;
+        for (const Rect& other : taken) EXPECT_FALSE(box.Overlaps(other)) << booster;
+        taken.push_back(box);
+    }
+}
+
 TEST_P(PlayScreens, TheLevelPopups) {
     Attempt::ClearUpTo(40, 2);
     Attempt::StartChallenge(37);

@@ -63,9 +63,9 @@ void BuildVivraRushPopup(Node& root) {
     showcase.Icon("emptyPlace", "medal_bronze_", {0, -0.43f}, 1.55f).SetTint(Palette::kBrown.WithAlpha(0.3f));
     popup.medal = AddAward(showcase);
     popup.medalSprite = showcase.Icon("medalSprite", VivraRush::kHangingSprites[0], {}, kMedalExtent);
-    frame.Text("desc", "Win new levels in a row\nto start with bonuses!", {1.35f, 4.75f}, TextStyle::Body,
+    frame.Text("desc", "Win new levels in a row\nto start with bonuses!", {1.35f, 4.95f}, TextStyle::Body,
                {.width = 5.7f});
-    frame.Text("warning", "Lose, and your medals are gone.", {1.35f, 3.65f}, TextStyle::Caption, {.width = 5.7f});
+    frame.Text("warning", "Lose, and your medals\nare gone.", {1.35f, 3.6f}, TextStyle::Caption, {.width = 5.7f});
 
     // The bar's length and place make its percentages meet the rungs.
     const Panel ladder = frame.Group("ladder", {0, -0.95f});

@@ -47,6 +47,22 @@ ScrollList AddList(const Panel& frame, const Rect& window) {
     return list;
 }
 
+// A tall screen leaves room on the board under the short list's last row. The picture there lies in the list, behind
+// the fourth bundle row, which hides it wherever the long list passes; it is left out where the room is too small for
+// it.
+void AddPond(const Panel& content, float listBottom) {
+    constexpr float kTop = -5.75f;
+    constexpr float kFourthRowBottom = -9.9f;
+    constexpr float kLeastRoom = 1.5f;
+    constexpr float kLargest = 1.15f;
+    constexpr float kPictureHeight = 3;
+    const float bottom = std::max(listBottom, kFourthRowBottom);
+    const float room = kTop - bottom;
+    if (room < kLeastRoom) return;
+    const float scale = std::min(kLargest, room / kPictureHeight);
+    content.Image("pond", "store_pond", {0, kTop - room / 2, -3}, scale);
+}
+
 Label& AddBooster(const Panel& board, std::string_view item, Vec2 at) {
     const Panel booster = board.Group(std::string(item), at);
     booster.Icon("icon", fmt::format("icon_{}", item), {0, 0.22f}, 1.05f);
@@ -57,6 +73,7 @@ Label& AddBooster(const Panel& board, std::string_view item, Vec2 at) {
 
 void BuildStorePopup(Node& root) {
     constexpr float kBoardTop = 8.2f;
+    constexpr float kListBottomAboveView = 3.55f;
     const PopupFrame frame(root, {.size = {}, .center = {}});
     auto& popup = frame.Handler<StorePopupHandler>();
 
@@ -67,9 +84,11 @@ void BuildStorePopup(Node& root) {
     frame.Ribbon("title", "Store", {0, kBoardTop - 0.55f}, 8.6f, Tone::Gold);
     frame.CloseButton({4.75f, kBoardTop - 0.15f, -2}).Sends(root, "OnClickClose");
 
-    const ScrollList list = AddList(frame, {{-5, viewBottom + 3.55f}, {5, 6.75f}});
+    const ScrollList list = AddList(frame, {{-5, viewBottom + kListBottomAboveView}, {5, 6.75f}});
     popup.scroll = list.area;
     popup.contents = list.content;
+
+    AddPond(list.content, viewBottom + kListBottomAboveView);
 
     const PlainRow ads = AddPlainRow(list.content, root, "removeads", "img_no_ads", "OnClickRemoveads");
     ads.words.SetText("Remove Ads");
@@ -130,8 +149,8 @@ void BuildBundleItem(Node& root) {
     item.badge->SetLocalRotation(14);
     item.badgeMsg = Panel(*item.badge)
                         .Text("text", "", {}, TextStyle::Outlined,
-                              {.size = 4.4f, .width = 1.1f, .outline = ToneOutline(Tone::Red)});
+                              {.size = 4.9f, .width = 1.3f, .outline = ToneOutline(Tone::Red)});
 
-    item.timeText = row.Badge("timebar", "", {-0.12f, kLowerY}, {3.2f, 0.72f}, Tone::Red);
+    item.timeText = row.Badge("timebar", "", {-0.2f, kLowerY}, {3.45f, 0.82f}, Tone::Red);
     item.timebar = item.timeText->Owner().Parent();
 }

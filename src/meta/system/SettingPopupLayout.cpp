@@ -12,7 +12,7 @@ constexpr float kLowerY = -2.75f;
 Sprite& AddSwitch(const PopupFrame& frame, std::string name, std::string_view caption, float x, std::string message) {
     const KitButton button = frame.BareButton(std::move(name), {x, 2.2f}, Vec2(2.1f));
     button.Sends(frame.screen.root, std::move(message));
-    button.Text("caption", caption, {0, -1.25f}, TextStyle::Body, {.size = 4.6f, .width = 2.4f});
+    button.Text("caption", caption, {0, -1.25f}, TextStyle::Body, {.size = 4.9f, .width = 2.4f});
     return button.Image("icon", "icon_bgm_on", {}, 1.25f);
 }
 

@@ -7,6 +7,7 @@
 #include "playscene/hud/Mission.h"
 #include "playscene/layouts/PlayLayouts.h"
 #include "playscene/layouts/PlayParts.h"
+#include "playscene/rules/FrameFit.h"
 #include "playscene/screen/PlaySceneHandler.h"
 #include "ui/animation/AnimateRemain.h"
 #include "ui/fit/AnchorPosition.h"
@@ -21,6 +22,9 @@ constexpr float kBannerShare = 0.078125f;
 constexpr float kRoomBelowBoosters = 1.74f;
 constexpr float kBoosterY = 2.66f;
 constexpr float kBoosterPitch = 2.11f;
+constexpr Vec2 kBoosterBox{1.9f, 1.7f};
+// At 640x1136, where the booster boxes were first sized.
+constexpr float kReferencePixelsPerUnit = 1136.0f / 20;
 
 struct TopBar {
     Mission& mission;
@@ -119,18 +123,57 @@ TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
             .scoreProgress = BuildScoreGauge(hud.Group("scoreProgress", {0.45f, -1.42f, -0.5f}))};
 }
 
-Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::string& id, float x, const char* message) {
-    constexpr Vec3 kBadge{0.6f, -0.55f, -3};
-    const KitButton button = parent.BareButton(id, {x, 0}, {1.9f, 1.7f}).Sends(scene.Owner(), message);
-    auto& item = button.node.Add<Item>();
-    item.itemBg = button.Image("itemBg", "ui_slot", {0, -0.02f}, 0.92f);
-    item.item = button.Icon("item", "icon_" + id, {0, 0, -2}, 1.32f);
-    item.itemUnlimit = button.Image("itemUnlimit", "hud_unlimited", kBadge);
-    item.itemPlus = button.Icon("itemPlus", "ui_plus", kBadge, 0.74f);
-    item.itemCount = button.Badge("itemCountBg", "", kBadge);
-    item.itemCountBg = button.node.Child("itemCountBg");
+// How the booster buttons stand in their panel, in the panel's units.
+struct BoosterFit {
+    float y = kBoosterY;
+    float pitch = kBoosterPitch;
+    Vec2 box = kBoosterBox;
+    // Of the box's centre from the face's.
+    float boxDrop = 0;
+};
 
-    const Panel lock = button.Group("itemLock");
+// The faces keep the scale that the frame fit gives the panel. A view whose units are fewer pixels than at 640x1136,
+// with the panel shrunk besides, would shrink the touch boxes too; they keep at least those pixels instead, and the row
+// spreads out to hold them side by side. There the faces stand clear of the banner strip, and the boxes reach from it
+// up to where the shooter's controls begin, a little short of their full height.
+BoosterFit FitBoosters(Vec2 view, float base) {
+    constexpr float kFaceHalfHeight = 0.94f;
+    constexpr float kClearance = 0.04f;
+    constexpr float kRoomUnderShooter = 1.2f;
+    constexpr float kBoxGap = 0.1f;
+    const FrameFit fit = FrameFit::For(view);
+    if (fit.boosterScale >= 1) return {};
+
+    const float scale = fit.boosterScale;
+    const float pixelsPerUnit = static_cast<float>(Screen::Height()) / view.y;
+    const Vec2 box = kBoosterBox * std::max(1.0f, kReferencePixelsPerUnit / pixelsPerUnit / scale);
+    const float bannerTop = -view.y / 2 + view.y * kBannerShare + kClearance;
+    const float faceY = std::max(kBoosterY, (bannerTop + kFaceHalfHeight * scale) - base - fit.buttonY);
+    const float boxHeight = std::min(box.y, kRoomUnderShooter / scale);
+    const float boxBottom = (bannerTop - base - fit.buttonY - faceY) / scale;
+    return {.y = faceY,
+            .pitch = std::max(kBoosterPitch, box.x + kBoxGap),
+            .box = {box.x, boxHeight},
+            .boxDrop = -(boxBottom + boxHeight / 2)};
+}
+
+// `spread` is the scale of the group that spreads the inner two apart; their faces and boxes undo it.
+Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::string& id, float x, const char* message,
+                   const BoosterFit& fit, float spread = 1) {
+    constexpr Vec3 kBadge{0.6f, -0.55f, -3};
+    const KitButton button = parent.BareButton(id, {x, 0}, fit.box / spread).Sends(scene.Owner(), message);
+    button.node.Get<HitBox>().center = {0, -fit.boxDrop / spread, 0};
+    const Panel face = button.Group("face");
+    face.node.SetLocalScale(Vec3(1 / spread));
+    auto& item = button.node.Add<Item>();
+    item.itemBg = face.Image("itemBg", "ui_slot", {0, -0.02f}, 0.92f);
+    item.item = face.Icon("item", "icon_" + id, {0, 0, -2}, 1.32f);
+    item.itemUnlimit = face.Image("itemUnlimit", "hud_unlimited", kBadge);
+    item.itemPlus = face.Icon("itemPlus", "ui_plus", kBadge, 0.74f);
+    item.itemCount = face.Badge("itemCountBg", "", kBadge);
+    item.itemCountBg = face.node.Child("itemCountBg");
+
+    const Panel lock = face.Group("itemLock");
     lock.Image("socket", "hud_socket");
     lock.Icon("lock", "ui_lock", {0, 0.02f}, 0.95f);
     item.itemLock = lock;
@@ -142,21 +185,27 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
 
 void BuildBottom(const Member& screen, PlaySceneHandler& scene) {
     // A taller view has a taller banner, for which the block makes room.
-    const float height = screen.cam.ViewSize().y;
-    const float base = -height / 2 + std::max(0.0f, height * kBannerShare - kRoomBelowBoosters);
+    const Vec2 view = screen.cam.ViewSize();
+    const float base = -view.y / 2 + std::max(0.0f, view.y * kBannerShare - kRoomBelowBoosters);
+    const BoosterFit fit = FitBoosters(view, base);
     const Panel bottom = screen.Group("bottomAnchor", {0, base, kHudZ}).Group("bottom");
     scene.bottom = bottom;
-    scene.buttonBG = bottom.Image("buttonBG", "hud_jetty").Owner();
+    // The shrunk boosters stand lower, on a deck of their own.
+    const bool isShrunk = FrameFit::For(view).boosterScale < 1;
+    scene.buttonBG = bottom.Image("buttonBG", isShrunk ? "hud_jetty_low" : "hud_jetty").Owner();
     scene.button = bottom.Group("button");
 
-    const Panel boosters = Panel(*scene.button).Group("boosters", {0, kBoosterY});
-    scene.bomb = BuildBooster(boosters, scene, "bomb", -1.5f * kBoosterPitch, "OnClickBomb");
-    scene.rocket = BuildBooster(boosters, scene, "rocket", 1.5f * kBoosterPitch, "OnClickRocket");
-    // The handler places the rainbow; this offset makes its two places the second of four and the middle of three.
+    const Panel boosters = Panel(*scene.button).Group("boosters", {0, fit.y});
+    scene.bomb = BuildBooster(boosters, scene, "bomb", -1.5f * fit.pitch, "OnClickBomb", fit);
+    scene.rocket = BuildBooster(boosters, scene, "rocket", 1.5f * fit.pitch, "OnClickRocket", fit);
+    // The handler places the rainbow; this offset makes its two places the second of four and the middle of three. A
+    // wider row scales the offset and the places with it.
     constexpr Vec2 kInnerOffset{-0.685f, -0.04f};
-    const Panel inner = boosters.Group("inner", kInnerOffset);
-    scene.rainbow = BuildBooster(inner, scene, "rainbow", 0, "OnClickRainbow");
-    scene.lightning = BuildBooster(inner, scene, "lightning", 0, "OnClickLightning");
+    const float spread = fit.pitch / kBoosterPitch;
+    const Panel inner = boosters.Group("inner", kInnerOffset * spread);
+    inner.node.SetLocalScale(Vec3(spread));
+    scene.rainbow = BuildBooster(inner, scene, "rainbow", 0, "OnClickRainbow", fit, spread);
+    scene.lightning = BuildBooster(inner, scene, "lightning", 0, "OnClickLightning", fit, spread);
     scene.lightning->Owner().SetLocalXY(Vec2(0.5f * kBoosterPitch, 0) - kInnerOffset);
 }
 
@@ -169,7 +218,7 @@ void BuildMovesOffer(PlaySceneHandler& scene) {
     button.Image("face", "ui_slot", {}, 1.4f);
     PlayParts::ExtraMoves(button, "moves", "+3", {-0.04f, 0.14f}, 0.66f);
     button.Icon("video", "ui_video", {-0.95f, -0.85f}, 1.1f);
-    scene.timerText = button.Badge("timer", "", {0.98f, 1.02f}, {0.95f, 0.9f}, Tone::Red);
+    scene.timerText = button.Badge("timer", "", {0.98f, 1.02f}, {1.1f, 1.04f}, Tone::Red);
 
     scene.rewardAddMove = offer;
     scene.aniRewardAddMove = offer.node.Add<Animator>();

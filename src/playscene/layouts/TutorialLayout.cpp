@@ -23,7 +23,7 @@ void AddMessageBox(const Member& screen, TutorialPopupHandler& popup) {
     const KitButton onClick =
         box.TouchArea("smallBtnClick", {0, 0, -1}, PlayParts::kEverywhere).Sends(screen.root, "Close");
     const Panel hint = onClick.Group("hint", {2.4f, drop - 1.45f});
-    hint.Badge("badge", "Tap to continue", {}, {4.1f, 0.72f}, Tone::Blue);
+    hint.Badge("badge", "Tap to continue", {}, {4.1f, 0.82f}, Tone::Blue);
     PlayParts::Loop(hint, 1.4f, [&node = hint.node](float t) { node.SetLocalScale(1 + 0.03f * Wave(t)); });
     popup.smallBtnClick = onClick;
 }

@@ -53,7 +53,7 @@ public:
                 const TextOptions& options = {}) const;
     // The label is the child "text" of the node called `name`, in these three and in Button.
     Label& Ribbon(std::string name, std::string_view title, Place at, float width = 9.5f, Tone tone = Tone::Red) const;
-    Label& Badge(std::string name, std::string_view content, Place at, Vec2 size = {0.8f, 0.72f},
+    Label& Badge(std::string name, std::string_view content, Place at, Vec2 size = {0.9f, 0.82f},
                  Tone tone = Tone::Green) const;
     // A dark pill with an icon ("icon") on its left end, for a count or a countdown.
     Label& Counter(std::string name, std::string_view icon, Place at, float width = 3.2f) const;

@@ -25,7 +25,7 @@ LabelStyle BaseStyle(TextStyle style) {
     switch (style) {
         case TextStyle::Heading: return {.fontSize = 7.5f, .color = Palette::kBrown};
         case TextStyle::Body: return {.fontSize = 5.5f, .color = Palette::kBrown};
-        case TextStyle::Caption: return {.fontSize = 4.4f, .color = Palette::kSoftBrown};
+        case TextStyle::Caption: return {.fontSize = 4.9f, .color = Palette::kSoftBrown};
         case TextStyle::Number: return {.fontSize = 11, .color = Palette::kBrown};
         case TextStyle::Title: return Outlined(9, Color::White(), 0.05f);
         case TextStyle::Outlined: return Outlined(5.6f, Color::White(), 0);
