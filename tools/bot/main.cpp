@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <thread>
 
 #include "ContactSheets.h"
@@ -116,19 +117,23 @@ int main(int argc, char** argv) {
     }
 
     const bool isTerminal = isatty(STDERR_FILENO) != 0;
-    const auto started = std::chrono::steady_clock::now();
-    LevelRun run(orders, player, options.jobs, options.out / "logs");
-    const std::vector<PlayOutcome> outcomes = run.Run([&](int done, int total) {
-        static int shown = -1;
-        if (done == shown || (!isTerminal && done != total && done % 100 != 0)) return;
-        shown = done;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double left = done > 0 ? seconds / done * (total - done) : 0;
-        fmt::print(stderr, "{}Played {}/{} ({:.0f}%), {:.0f} s, about {:.0f} s to go   {}", isTerminal ? "\r" : "",
-                   done, total, 100.0 * done / total, seconds, left, isTerminal ? "" : "\n");
-    });
-    if (isTerminal) fmt::print(stderr, "\n");
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto playAll = [&](const BotPlayer& who) {
+        const auto started = std::chrono::steady_clock::now();
+        LevelRun run(orders, who, options.jobs, options.out / "logs");
+        int shown = -1;
+        std::vector<PlayOutcome> outcomes = run.Run([&](int done, int total) {
+            if (done == shown || (!isTerminal && done != total && done % 100 != 0)) return;
+            shown = done;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const double left = done > 0 ? seconds / done * (total - done) : 0;
+            fmt::print(stderr, "{}Played {}/{} ({:.0f}%), {:.0f} s, about {:.0f} s to go   {}", isTerminal ? "\r" : "",
+                       done, total, 100.0 * done / total, seconds, left, isTerminal ? "" : "\n");
+        });
+        if (isTerminal) fmt::print(stderr, "\n");
+        return std::pair(std::move(outcomes),
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    };
+    const auto [outcomes, wallSeconds] = playAll(player);
 
     const LevelReport report(orders, outcomes, player);
     std::filesystem::create_directories(options.out);
@@ -142,14 +147,22 @@ int main(int argc, char** argv) {
         ContactSheets(options.assets, report.Levels()).Write(options.out / "sheets");
         fmt::print("Pictures: {}\n", options.out.string());
     }
+    // The sure bot plays the same seeds too, so that a budget tuned to a rougher player stays fair to it.
+    std::optional<LevelReport> sure;
+    if (options.isAdjustingMoves && player != BotPlayer{}) {
+        const auto [sureOutcomes, sureSeconds] = playAll(BotPlayer{});
+        sure.emplace(orders, sureOutcomes, BotPlayer{});
+        sure->PrintSummary(sureSeconds, options.jobs);
+    }
     if (options.isTuningMoves || options.isAdjustingMoves || options.isTuningStars) {
         LevelTuning tuning(options.assets);
-        for (const LevelStats& level : report.Levels()) {
+        for (std::size_t i = 0; i < report.Levels().size(); ++i) {
+            const LevelStats& level = report.Levels()[i];
             if (options.isTuningMoves) tuning.SetMoves(level);
-            if (options.isAdjustingMoves) tuning.AdjustMoves(level);
+            if (options.isAdjustingMoves) tuning.AdjustMoves(level, sure ? &sure->Levels()[i] : nullptr);
             if (options.isTuningStars) tuning.SetStars(level);
         }
         tuning.Print();
     }
-    return report.HasBreakage() ? 1 : 0;
+    return report.HasBreakage() || (sure && sure->HasBreakage()) ? 1 : 0;
 }
