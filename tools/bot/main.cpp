@@ -3,6 +3,7 @@
 //   bot                       every level of MASTER and tamskA, 20 plays each
 //   bot --levels 11-50 --plays 40 --seed 500
 //   bot --check 4             clears each level once in at most four tries, or names those it could not
+//   bot --player casual       the same with a rougher player, who judges a shot by what it pops
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -33,7 +34,18 @@ struct Options {
     bool isAdjustingMoves = false;
     bool isTuningStars = false;
     bool hasPictures = true;
+    std::string player = "bot";
+    float aimError = BotPlayer{}.aimError;
+    bool hasNoDropForecast = false;
 };
+
+// `--player` names a set of settings; `--aim-error` and `--no-drop-forecast` change them.
+BotPlayer PlayerOf(const Options& options, const CLI::App& app) {
+    BotPlayer player = options.player == "casual" ? BotPlayer::Casual() : BotPlayer{};
+    if (app.count("--aim-error") > 0) player.aimError = options.aimError;
+    if (options.hasNoDropForecast) player.isForecastingDrops = false;
+    return player;
+}
 
 std::pair<int, int> Range(const std::string& text) {
     const auto dash = text.find('-');
@@ -69,7 +81,15 @@ int main(int argc, char** argv) {
                  "Move each budget a step towards its target clear rate, from this run at the budgets themselves");
     app.add_flag("--tune-stars", options.isTuningStars, "Write star scores into the level files from this run");
     app.add_flag("!--no-pictures", options.hasPictures, "Leave out the curve and the contact sheets");
+    app.add_option("--player", options.player,
+                   "bot (the default) or casual, short for --aim-error 2.5 --no-drop-forecast")
+        ->check(CLI::IsMember({"bot", "casual"}));
+    app.add_option("--aim-error", options.aimError, "Degrees to either side of the chosen aim (default 1)")
+        ->check(CLI::Range(0.0f, 45.0f));
+    app.add_flag("--no-drop-forecast", options.hasNoDropForecast,
+                 "Value a shot by what it pops, and the ducks that it pops, not by what falls");
     CLI11_PARSE(app, argc, argv);
+    const BotPlayer player = PlayerOf(options, app);
     options.assets = std::filesystem::path(BuildInfo::kAssetsDir);
 
     const auto [first, last] = Range(options.levels);
@@ -97,7 +117,7 @@ int main(int argc, char** argv) {
 
     const bool isTerminal = isatty(STDERR_FILENO) != 0;
     const auto started = std::chrono::steady_clock::now();
-    LevelRun run(orders, options.jobs, options.out / "logs");
+    LevelRun run(orders, player, options.jobs, options.out / "logs");
     const std::vector<PlayOutcome> outcomes = run.Run([&](int done, int total) {
         static int shown = -1;
         if (done == shown || (!isTerminal && done != total && done % 100 != 0)) return;
@@ -110,7 +130,7 @@ int main(int argc, char** argv) {
     if (isTerminal) fmt::print(stderr, "\n");
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    const LevelReport report(orders, outcomes);
+    const LevelReport report(orders, outcomes, player);
     std::filesystem::create_directories(options.out);
     report.WriteTable(options.out / "levels.tsv");
     if (options.check > 0) return report.PrintCheck(options.check) ? 0 : 1;
@@ -118,7 +138,7 @@ int main(int argc, char** argv) {
     report.PrintTable();
     report.PrintSummary(wallSeconds, options.jobs);
     if (options.hasPictures) {
-        DifficultyCurve(report.Levels()).Write(options.out / "curve.svg");
+        DifficultyCurve(report.Levels(), player).Write(options.out / "curve.svg");
         ContactSheets(options.assets, report.Levels()).Write(options.out / "sheets");
         fmt::print("Pictures: {}\n", options.out.string());
     }
