@@ -41,7 +41,7 @@ int FailureCount() {
 
 }  // namespace
 
-Bot::Bot(Puzzle& game, BotPlayer player) : game(game), player(player) {
+Bot::Bot(Puzzle& game, BotPlayer player) : game(game), player(player), startTime(engine::Clock::Now()) {
     game.answerPopup = [this] { AnswerPopup(); };
 }
 
@@ -54,8 +54,11 @@ Bot::Result Bot::Play(int number, std::uint64_t seed, int extraMoves) {
     constexpr std::uint64_t kAimStream = 0x9e3779b97f4a7c15;
     Random::Seed(seed);
     aimDraws = engine::RandomStream(seed ^ kAimStream);
-    // Every play starts from an even streak, so that no play makes the next one kinder or harsher.
+    // Every play starts from an even streak, so that no play makes the next one kinder or harsher, and at the same
+    // time of day: a worker's long run would otherwise cross midnight at a play that depends on how the plays were
+    // shared out, and a new day brings its own offers.
     Settings().SetInt("VICTORY_COUNT", 0);
+    engine::Clock::Set(startTime);
 
     const int failures = FailureCount();
     Result result;

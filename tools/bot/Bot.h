@@ -12,6 +12,7 @@
 #include "BotPlayer.h"
 #include "PlayResult.h"
 #include "ShotForecast.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "support/Puzzle.h"
 
@@ -46,6 +47,8 @@ private:
     Puzzle& game;
     BotPlayer player;
     engine::RandomStream aimDraws;
+    // The wall clock at the start of every play.
+    engine::DateTime startTime;
     bool isDuckGoal = false;
     int ducksAtStart = 0;
 };
