@@ -101,7 +101,7 @@ float LevelTuning::TargetRate(const LevelId& level) {
     constexpr float kFirstTen = 0.98f;
     constexpr float kToFifty = 0.88f;
     // Five levels from easy to hard, and again.
-    constexpr std::array kTooth{0.80f, 0.71f, 0.63f, 0.56f, 0.52f};
+    constexpr std::array kTooth{0.72f, 0.65f, 0.60f, 0.56f, 0.53f};
     if (IsFirstTen(level)) return kFirstTen;
     if (level.number <= 50) return kToFifty;
     return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
@@ -155,7 +155,7 @@ void LevelTuning::AdjustMoves(const LevelStats& level, const LevelStats* sure) {
     // The share of clears that one move more is taken to make.
     constexpr float kPerMove = 0.12f;
     constexpr float kShortfall = 0.03f;
-    constexpr float kExcess = 0.15f;
+    constexpr float kExcess = 0.06f;
     if (level.plays == 0) return;
     const float target = TargetRate(level.level);
     // On the first levels the sure bot's target is the casual player's.
@@ -169,10 +169,11 @@ void LevelTuning::AdjustMoves(const LevelStats& level, const LevelStats* sure) {
         const float shortfall = std::max(target - level.ClearRate(), isSureShort ? sureTarget - sure->ClearRate() : 0);
         budget += std::max(1, static_cast<int>(std::lround(shortfall / kPerMove)));
     } else {
-        // Down while the level clears too often or gives itself away, as far as the plays that cleared with moves to
-        // spare still reach the target, for both players.
-        while (budget > FewestMoves(level.level) && RateAt(level, budget - 1) >= target + kMargin &&
-               isSureEnough(budget - 1) && (RateAt(level, budget) > target + kExcess || IsGiveAwayAt(level, budget)))
+        // A move down where the level clears too often or gives itself away, if the plays that cleared with a move
+        // to spare still reach the target, for both players. The forecast misses what a tight budget changes, so it
+        // goes one move at a time.
+        if (budget > FewestMoves(level.level) && RateAt(level, budget - 1) >= target + kMargin &&
+            isSureEnough(budget - 1) && (level.ClearRate() > target + kExcess || IsGiveAwayAt(level, budget)))
             --budget;
     }
     Replace(level.level, "moveCount", std::to_string(std::max(budget, FewestMoves(level.level))));

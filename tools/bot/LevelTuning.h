@@ -25,7 +25,7 @@ public:
     // the level's own budget. `sure`, the sure bot's plays of the same seeds, holds the budget where that bot clears
     // at least `kSureRate` of them.
     void AdjustMoves(const LevelStats& level, const LevelStats* sure = nullptr);
-    static constexpr float kSureRate = 0.78f;
+    static constexpr float kSureRate = 0.86f;
     // A star for nearly every clear, and three for about the best quarter; the plays ran at the final budget.
     void SetStars(const LevelStats& level);
     void Print() const;
