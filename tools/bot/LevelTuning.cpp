@@ -101,7 +101,7 @@ float LevelTuning::TargetRate(const LevelId& level) {
     constexpr float kFirstTen = 0.98f;
     constexpr float kToFifty = 0.88f;
     // Five levels from easy to hard, and again.
-    constexpr std::array kTooth{0.72f, 0.65f, 0.60f, 0.56f, 0.53f};
+    constexpr std::array kTooth{0.62f, 0.56f, 0.52f, 0.48f, 0.45f};
     if (IsFirstTen(level)) return kFirstTen;
     if (level.number <= 50) return kToFifty;
     return kTooth[static_cast<std::size_t>((level.number - 51) % std::ssize(kTooth))];
@@ -152,8 +152,8 @@ void LevelTuning::SetMoves(const LevelStats& level) {
 }
 
 void LevelTuning::AdjustMoves(const LevelStats& level, const LevelStats* sure) {
-    // The share of clears that one move more is taken to make.
-    constexpr float kPerMove = 0.12f;
+    // The share of clears that one move more is taken to make; more on a short budget.
+    const float perMove = std::max(0.12f, 1.0f / static_cast<float>(std::max(level.moveBudget, 1)));
     constexpr float kShortfall = 0.03f;
     constexpr float kExcess = 0.06f;
     if (level.plays == 0) return;
@@ -167,12 +167,13 @@ void LevelTuning::AdjustMoves(const LevelStats& level, const LevelStats* sure) {
     int budget = level.moveBudget;
     if (level.ClearRate() < target - kShortfall || isSureShort) {
         const float shortfall = std::max(target - level.ClearRate(), isSureShort ? sureTarget - sure->ClearRate() : 0);
-        budget += std::max(1, static_cast<int>(std::lround(shortfall / kPerMove)));
+        budget += std::max(1, static_cast<int>(std::lround(shortfall / perMove)));
     } else {
         // A move down where the level clears too often or gives itself away, if the plays that cleared with a move
         // to spare still reach the target, for both players. The forecast misses what a tight budget changes, so it
         // goes one move at a time.
-        if (budget > FewestMoves(level.level) && RateAt(level, budget - 1) >= target + kMargin &&
+        // Nor does it come down to the floor, where a move less changes the most.
+        if (budget - 1 > FewestMoves(level.level) && RateAt(level, budget - 1) >= target + kMargin &&
             isSureEnough(budget - 1) && (level.ClearRate() > target + kExcess || IsGiveAwayAt(level, budget)))
             --budget;
     }
