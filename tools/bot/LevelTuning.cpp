@@ -172,15 +172,17 @@ void LevelTuning::AdjustMoves(const LevelStats& level, const LevelStats* sure) {
         // A move down where the level clears too often or gives itself away, if the plays that cleared with a move
         // to spare still reach the target, for both players. The forecast misses what a tight budget changes, so it
         // goes one move at a time.
-        // Nor does it come down to the floor, where a move less changes the most.
-        if (budget - 1 > FewestMoves(level.level) && RateAt(level, budget - 1) >= target + kMargin &&
-            isSureEnough(budget - 1) && (level.ClearRate() > target + kExcess || IsGiveAwayAt(level, budget)))
+        // Nor does it come down to a short budget, where a move less changes the most.
+        constexpr int kShortBudget = 5;
+        if (budget - 1 >= std::max(kShortBudget, FewestMoves(level.level) + 1) &&
+            RateAt(level, budget - 1) >= target + kMargin && isSureEnough(budget - 1) &&
+            (level.ClearRate() > target + kExcess || IsGiveAwayAt(level, budget)))
             --budget;
     }
     Replace(level.level, "moveCount", std::to_string(std::max(budget, FewestMoves(level.level))));
 }
 
-void LevelTuning::SetStars(const LevelStats& level) {
+void LevelTuning::SetStars(const LevelStats& level, const LevelStats* sure) {
     constexpr float kOneStar = 0.03f;
     constexpr float kOneStarSlack = 0.9f;
     constexpr float kTwoStars = 0.40f;
@@ -190,11 +192,15 @@ void LevelTuning::SetStars(const LevelStats& level) {
     if (level.scores.empty()) return;
     int one = RoundDown(static_cast<int>(static_cast<float>(Quantile(level.scores, kOneStar)) * kOneStarSlack));
     int two = std::max(RoundDown(Quantile(level.scores, kTwoStars)), one + kScoreStep);
-    const int three = ThresholdForShare(level.scores, kThreeStars, two);
+    int three = ThresholdForShare(level.scores, kThreeStars, two);
+    // The sure bot, which scores by other shots, reaches three stars in at least a quarter of its clears too.
+    if (sure && !sure->scores.empty())
+        three = std::min(three, std::max(RoundDown(Quantile(sure->scores, 1 - kThreeStars)), 2 * kScoreStep));
     const auto apart = static_cast<int>(kFewestApart * static_cast<float>(three));
     two = std::min(two, RoundDown(three - apart));
     one = std::min(one, RoundDown(two - apart));
-    // A newcomer scores well under the bot on the first levels, and should still earn a star for a clear.
+    // A newcomer may score under even the casual player on the first levels, and should still earn a star for a
+    // clear.
     constexpr float kNewcomersStar = 0.55f;
     if (IsFirstTen(level.level)) one = std::min(one, RoundDown(static_cast<int>(kNewcomersStar * three)));
     Replace(level.level, "starScore", fmt::format("[{},{},{}]", one, two, three));

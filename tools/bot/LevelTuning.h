@@ -27,7 +27,8 @@ public:
     void AdjustMoves(const LevelStats& level, const LevelStats* sure = nullptr);
     static constexpr float kSureRate = 0.86f;
     // A star for nearly every clear, and three for about the best quarter; the plays ran at the final budget.
-    void SetStars(const LevelStats& level);
+    // `sure`, the sure bot's plays, keeps three stars within its reach.
+    void SetStars(const LevelStats& level, const LevelStats* sure = nullptr);
     void Print() const;
 
 private:

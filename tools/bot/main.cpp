@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     }
     // The sure bot plays the same seeds too, so that a budget tuned to a rougher player stays fair to it.
     std::optional<LevelReport> sure;
-    if (options.isAdjustingMoves && player != BotPlayer{}) {
+    if ((options.isAdjustingMoves || options.isTuningStars) && player != BotPlayer{}) {
         const auto [sureOutcomes, sureSeconds] = playAll(BotPlayer{});
         sure.emplace(orders, sureOutcomes, BotPlayer{});
         sure->PrintSummary(sureSeconds, options.jobs);
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
             const LevelStats& level = report.Levels()[i];
             if (options.isTuningMoves) tuning.SetMoves(level);
             if (options.isAdjustingMoves) tuning.AdjustMoves(level, sure ? &sure->Levels()[i] : nullptr);
-            if (options.isTuningStars) tuning.SetStars(level);
+            if (options.isTuningStars) tuning.SetStars(level, sure ? &sure->Levels()[i] : nullptr);
         }
         tuning.Print();
     }
