@@ -41,7 +41,7 @@ int FailureCount() {
 
 }  // namespace
 
-Bot::Bot(Puzzle& game) : game(game) {
+Bot::Bot(Puzzle& game, BotPlayer player) : game(game), player(player), startTime(engine::Clock::Now()) {
     game.answerPopup = [this] { AnswerPopup(); };
 }
 
@@ -53,9 +53,12 @@ ShotForecast::Shot Bot::ShotOf(const BubbleHandler* bubble) {
 Bot::Result Bot::Play(int number, std::uint64_t seed, int extraMoves) {
     constexpr std::uint64_t kAimStream = 0x9e3779b97f4a7c15;
     Random::Seed(seed);
-    aimError = engine::RandomStream(seed ^ kAimStream);
-    // Every play starts from an even streak, so that no play makes the next one kinder or harsher.
+    aimDraws = engine::RandomStream(seed ^ kAimStream);
+    // Every play starts from an even streak, so that no play makes the next one kinder or harsher, and at the same
+    // time of day: a worker's long run would otherwise cross midnight at a play that depends on how the plays were
+    // shared out, and a new day brings its own offers.
     Settings().SetInt("VICTORY_COUNT", 0);
+    engine::Clock::Set(startTime);
 
     const int failures = FailureCount();
     Result result;
@@ -99,7 +102,7 @@ void Bot::TakeShot() {
         choice = Choose();
         choice.isSwap = false;
     }
-    game.Fire(choice.angle + aimError.Range(-kAimError, kAimError));
+    game.Fire(choice.angle + aimDraws.Range(-player.aimError, player.aimError));
 }
 
 Bot::Choice Bot::Choose() {
@@ -123,7 +126,7 @@ std::optional<Bot::Choice> Bot::Best(const std::vector<Puzzle::Aim>& aims, const
     std::optional<Choice> best;
     for (const Puzzle::Aim& aim : aims) {
         // The share of the aiming error that still lands in the cell.
-        const float sureness = std::min(1.0f, (aim.leeway + 0.25f) / kAimError);
+        const float sureness = std::min(1.0f, (aim.leeway + 0.25f) / player.aimError);
         const float value = Value(board.Land(aim.cell, shot), aim.cell, board.Rows()) * sureness;
         if (!best || value > best->value) best = Choice{.angle = aim.angle, .value = value};
     }
@@ -131,9 +134,12 @@ std::optional<Bot::Choice> Bot::Best(const std::vector<Puzzle::Aim>& aims, const
 }
 
 float Bot::Value(const ShotForecast::Outcome& outcome, Point cell, int rows) const {
-    float value = kPopWorth * static_cast<float>(outcome.popped) + kDropWorth * static_cast<float>(outcome.dropped) +
-                  kTriggerWorth * static_cast<float>(outcome.triggered);
-    if (isDuckGoal) value += kDuckWorth * static_cast<float>(outcome.ducks);
+    float value = kPopWorth * static_cast<float>(outcome.popped);
+    // Without the forecast of what falls, only the ducks that the shot itself pops count.
+    if (player.isForecastingDrops) value += kDropWorth * static_cast<float>(outcome.dropped);
+    value += kTriggerWorth * static_cast<float>(outcome.triggered);
+    if (isDuckGoal)
+        value += kDuckWorth * static_cast<float>(player.isForecastingDrops ? outcome.ducks : outcome.poppedDucks);
     if (!outcome.isMatch) value += kAlikeWorth * static_cast<float>(outcome.alike);
     return value - kDepthCost * static_cast<float>(cell.y - rows);
 }

@@ -1,6 +1,7 @@
 // Plays one level of the game as a player does, through the pointer: it reads what the screen shows (the board, the
 // shooter and the next bubble, the moves and the goal), weighs every landing cell that an aim reaches for this shot
-// only, may swap, and fires with a small aiming error drawn from its seed. It taps through the tutorials, takes no
+// only, may swap, and fires with an aiming error drawn from its seed. `BotPlayer` says how surely it aims and what it
+// foresees. It taps through the tutorials, takes no
 // bought booster and no continue.
 #pragma once
 
@@ -8,20 +9,19 @@
 #include <optional>
 #include <string>
 
+#include "BotPlayer.h"
 #include "PlayResult.h"
 #include "ShotForecast.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "support/Puzzle.h"
 
 class Bot {
 public:
-    // Degrees to either side of the chosen aim, drawn evenly.
-    static constexpr float kAimError = 1.0f;
-
     using Result = PlayResult;
 
     // The game stands on the play screen.
-    explicit Bot(Puzzle& game);
+    Bot(Puzzle& game, BotPlayer player = {});
 
     // Plays the level of that 1-based number in the loaded data set. The seed draws the bubbles and the aiming error.
     // `extraMoves` lengthens the level's budget for this play.
@@ -45,7 +45,10 @@ private:
     static ShotForecast::Shot ShotOf(const BubbleHandler* bubble);
 
     Puzzle& game;
-    engine::RandomStream aimError;
+    BotPlayer player;
+    engine::RandomStream aimDraws;
+    // The wall clock at the start of every play.
+    engine::DateTime startTime;
     bool isDuckGoal = false;
     int ducksAtStart = 0;
 };

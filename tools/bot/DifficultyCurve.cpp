@@ -34,16 +34,25 @@ void DifficultyCurve::Write(const std::filesystem::path& svg) const {
     out << fmt::format(R"(<rect width="{}" height="{}" fill="#fbf8f1"/>)"
                        "\n",
                        kWidth, kHeight);
-    // The bands: 1-10 at 95% or more, 11-50 at 70% or more, later 40-90% with nothing under 25%.
+    // The bands that each level's place asks for, in green, and what no level may fall under, in red.
     const auto band = [&](float from, float to, float low, float high, const char* colour) {
         out << fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"/>)"
                            "\n",
                            X(from), Y(high), X(to) - X(from), Y(low) - Y(high), colour);
     };
-    band(0.5f, 10.5f, 0.95f, 1, "#d6efd2");
-    band(10.5f, 50.5f, 0.70f, 1, "#d6efd2");
-    band(50.5f, kLastLevel + 0.5f, 0.40f, 0.90f, "#d6efd2");
-    band(50.5f, kLastLevel + 0.5f, 0, 0.25f, "#f6d5d0");
+    const LevelId first{"MASTER", 1};
+    const LevelId early{"MASTER", 11};
+    const LevelId later{"MASTER", 51};
+    band(0.5f, 10.5f, LevelStats::LowestRate(first, player), 1, "#d6efd2");
+    band(10.5f, 50.5f, LevelStats::LowestRate(early, player), 1, "#d6efd2");
+    if (player == BotPlayer{}) {
+        band(50.5f, kLastLevel + 0.5f, LevelStats::LowestRate(later, player), 1, "#d6efd2");
+    } else {
+        // The saw-tooth lies between about 45% and 90%.
+        constexpr float kToothLow = 0.45f;
+        band(50.5f, kLastLevel + 0.5f, kToothLow, LevelStats::HighestRate(later, player), "#d6efd2");
+    }
+    band(50.5f, kLastLevel + 0.5f, 0, LevelStats::LowestRate(later, player), "#f6d5d0");
     for (int tenth = 0; tenth <= 10; ++tenth) {
         const float rate = static_cast<float>(tenth) / 10;
         out << fmt::format(R"(<line x1="{}" x2="{}" y1="{:.1f}" y2="{:.1f}" stroke="#ccc"/>)"
@@ -58,10 +67,10 @@ void DifficultyCurve::Write(const std::filesystem::path& svg) const {
                            X(static_cast<float>(number) + 0.5f), kTop, kHeight - kBottom, kHeight - kBottom + 20,
                            number);
     }
-    out << fmt::format(R"(<text x="{}" y="24" font-size="18">Clear rate of the bot by level</text>)"
+    out << fmt::format(R"(<text x="{}" y="24" font-size="18">Clear rate by level: {}</text>)"
                        R"(<text x="{}" y="{}" text-anchor="end">level</text>)"
                        "\n",
-                       kLeft, kWidth - kRight, kHeight - 8);
+                       kLeft, player.Description(), kWidth - kRight, kHeight - 8);
 
     for (const std::string set : {"MASTER", "tamskA"}) {
         std::string points;

@@ -1,5 +1,5 @@
-// The clear rate of every level along the game, drawn against the bands that the levels' places ask for: an SVG
-// and a PNG beside it.
+// The clear rate of every level along the game for one player, drawn against the bands that the levels' places ask
+// of that player: an SVG and a PNG beside it.
 #pragma once
 
 #include <filesystem>
@@ -9,9 +9,10 @@
 
 class DifficultyCurve {
 public:
-    explicit DifficultyCurve(const std::vector<LevelStats>& levels) : levels(levels) {}
+    DifficultyCurve(const std::vector<LevelStats>& levels, BotPlayer player) : levels(levels), player(player) {}
     void Write(const std::filesystem::path& svg) const;
 
 private:
     const std::vector<LevelStats>& levels;
+    BotPlayer player;
 };

@@ -9,9 +9,10 @@
 
 class LevelReport {
 public:
-    LevelReport(const std::vector<PlayOrder>& orders, const std::vector<PlayOutcome>& outcomes);
+    LevelReport(const std::vector<PlayOrder>& orders, const std::vector<PlayOutcome>& outcomes, BotPlayer player);
 
     const std::vector<LevelStats>& Levels() const { return levels; }
+    const BotPlayer& Player() const { return player; }
     void PrintTable() const;
     void WriteTable(const std::filesystem::path& file) const;
     void PrintSummary(double wallSeconds, int jobs) const;
@@ -21,5 +22,8 @@ public:
     bool HasBreakage() const;
 
 private:
+    void PrintBands() const;
+
     std::vector<LevelStats> levels;
+    BotPlayer player;
 };

@@ -79,8 +79,8 @@ struct LevelRun::Shared {
     static std::size_t Bytes(int count) { return sizeof(Shared) + sizeof(Slot) * static_cast<std::size_t>(count); }
 };
 
-LevelRun::LevelRun(std::vector<PlayOrder> orders, int workers, std::filesystem::path logFolder)
-    : orders(std::move(orders)), workers(workers), logFolder(std::move(logFolder)) {}
+LevelRun::LevelRun(std::vector<PlayOrder> orders, BotPlayer player, int workers, std::filesystem::path logFolder)
+    : orders(std::move(orders)), player(player), workers(workers), logFolder(std::move(logFolder)) {}
 
 std::vector<PlayOutcome> LevelRun::Run(const std::function<void(int, int)>& progress) {
     const int count = static_cast<int>(orders.size());
@@ -164,7 +164,7 @@ void LevelRun::Work(Shared& shared, int worker) {
             ++frames;
             step();
         };
-        Bot bot(game);
+        Bot bot(game, player);
         LogWatch errors(game.DataDir() / "lumora.log");
         std::string dataSet = Root::GetPostfix();
         for (int i = shared.next++; i < shared.count; i = shared.next++) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BotPlayer.h"
 #include "PlayResult.h"
 
 // A level of one data set, by its 1-based number.
@@ -37,7 +38,7 @@ struct PlayOutcome : PlayResult {
 class LevelRun {
 public:
     // `logFolder` receives one log per worker.
-    LevelRun(std::vector<PlayOrder> orders, int workers, std::filesystem::path logFolder);
+    LevelRun(std::vector<PlayOrder> orders, BotPlayer player, int workers, std::filesystem::path logFolder);
 
     // Runs every order and reports progress about twice a second with the number of finished orders.
     std::vector<PlayOutcome> Run(const std::function<void(int done, int total)>& progress);
@@ -49,6 +50,7 @@ private:
     int Spawn(Shared& shared, int worker);
 
     std::vector<PlayOrder> orders;
+    BotPlayer player;
     int workers;
     std::filesystem::path logFolder;
 };

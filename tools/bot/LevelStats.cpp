@@ -26,16 +26,18 @@ float LevelStats::MeanMovesLeft() const {
            static_cast<float>(movesLeft.size());
 }
 
-float LevelStats::LowestRate(const LevelId& level) {
+float LevelStats::LowestRate(const LevelId& level, const BotPlayer& player) {
     constexpr float kFirstTen = 0.95f;
     constexpr float kToFifty = 0.70f;
-    constexpr float kLater = 0.25f;
+    constexpr float kLater = 0.35f;
+    // The sure bot clears every level at least this often.
+    constexpr float kBot = 0.70f;
     if (level.number <= 10) return kFirstTen;
-    if (level.number <= 50) return kToFifty;
-    return kLater;
+    if (player == BotPlayer{}) return kBot;
+    return level.number <= 50 ? kToFifty : kLater;
 }
 
-float LevelStats::HighestRate(const LevelId& level) {
+float LevelStats::HighestRate(const LevelId& level, const BotPlayer& player) {
     constexpr float kLater = 0.90f;
-    return level.number <= 50 ? 1.0f : kLater;
+    return level.number <= 50 || player == BotPlayer{} ? 1.0f : kLater;
 }

@@ -23,7 +23,8 @@ struct LevelStats {
     void Add(const PlayOutcome& outcome);
     float ClearRate() const { return plays ? static_cast<float>(clears) / static_cast<float>(plays) : 0; }
     float MeanMovesLeft() const;
-    // The lowest clear rate that the level's place in the game asks for, and the highest.
-    static float LowestRate(const LevelId& level);
-    static float HighestRate(const LevelId& level);
+    // The lowest clear rate that the level's place in the game asks of that player, and the highest. The casual
+    // player's targets hold for any player other than the sure bot.
+    static float LowestRate(const LevelId& level, const BotPlayer& player);
+    static float HighestRate(const LevelId& level, const BotPlayer& player);
 };

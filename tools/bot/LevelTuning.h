@@ -1,5 +1,5 @@
-// Sets a level's move budget and star scores from the bot's plays, and writes them into the designers' level files.
-// Only the numbers of "moveCount" and "starScore" change in a file; every other byte stays as it was.
+// Sets a level's move budget and star scores from the casual player's plays, and writes them into the designers' level
+// files. Only the numbers of "moveCount" and "starScore" change in a file; every other byte stays as it was.
 #pragma once
 
 #include <filesystem>
@@ -16,14 +16,19 @@ public:
     static float TargetRate(const LevelId& level);
     // Moves on top of the budget that reaches the target on the tuning seeds, so that other seeds reach it too.
     static int SpareMoves(const LevelId& level);
-    // The budget's floor: more for the first levels, and above MASTER's for tamskA.
+    // The budget's floor: a few moves, and MASTER's for the same board in tamskA.
     int FewestMoves(const LevelId& level) const;
-    // The fewest moves with which the target share of the plays cleared; the plays ran with spare moves.
+    // The fewest moves with which the target share of the plays cleared, with spare moves, but no more than leave
+    // half the budget on average at a clear; the plays ran with moves to spare.
     void SetMoves(const LevelStats& level);
-    // Nudges the budget towards the target rate; the plays ran at the level's own budget.
-    void AdjustMoves(const LevelStats& level);
+    // Nudges the budget towards the target rate, and down where clears keep more than half of it; the plays ran at
+    // the level's own budget. `sure`, the sure bot's plays of the same seeds, holds the budget where that bot clears
+    // at least `kSureRate` of them.
+    void AdjustMoves(const LevelStats& level, const LevelStats* sure = nullptr);
+    static constexpr float kSureRate = 0.86f;
     // A star for nearly every clear, and three for about the best quarter; the plays ran at the final budget.
-    void SetStars(const LevelStats& level);
+    // `sure`, the sure bot's plays, keeps three stars within its reach.
+    void SetStars(const LevelStats& level, const LevelStats* sure = nullptr);
     void Print() const;
 
 private:
@@ -35,4 +40,6 @@ private:
 
     std::filesystem::path assets;
     std::vector<std::string> changes;
+    // Levels that not even the moves to spare bring to their target: their boards must change.
+    std::vector<std::string> walls;
 };

@@ -84,7 +84,10 @@ ShotForecast::Outcome ShotForecast::Land(Point landing, Shot shot) const {
         gone[index] = true;
         if (cell == landing) return;
         ++outcome.popped;
-        if (cells[index].type == BubbleType::RubberDuck) ++outcome.ducks;
+        if (cells[index].type == BubbleType::RubberDuck) {
+            ++outcome.ducks;
+            ++outcome.poppedDucks;
+        }
     };
 
     const std::vector<Point> around = Neighbours(landing);

@@ -13,6 +13,7 @@ public:
         int popped = 0;
         int dropped = 0;
         int ducks = 0;           // Rubber ducks among them.
+        int poppedDucks = 0;     // Those of the ducks that were popped rather than dropped.
         int triggered = 0;       // Bubbles beside the landing cell that react to any colour.
         int alike = 0;           // Neighbours of the landing cell that carry the shot's colour, when nothing pops.
         int openNeighbours = 0;  // Empty neighbour cells of a shot that stays.
