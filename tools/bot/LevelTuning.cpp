@@ -90,11 +90,15 @@ int LevelTuning::SpareMoves(const LevelId& level) {
 }
 
 int LevelTuning::FewestMoves(const LevelId& level) const {
+    // Room for the misses of a newcomer, who aims less surely than either player of the bot, even on a board that one
+    // shot clears: the first levels teach, and a budget that they could run out of tests aim instead.
+    constexpr int kFirstTen = 15;
+    constexpr int kToFifty = 10;
+    constexpr int kLater = 6;
     // tamskA stands in for MASTER's first levels on the same boards, and is never the harsher.
-    if (level.dataSet != "MASTER") return ReadMoves({"MASTER", level.number});
-    // Room for a miss or two, even on a board that one shot clears.
-    constexpr int kFewest = 3;
-    return kFewest;
+    if (level.dataSet != "MASTER") return std::max(kFirstTen, ReadMoves({"MASTER", level.number}));
+    if (IsFirstTen(level)) return kFirstTen;
+    return level.number <= 50 ? kToFifty : kLater;
 }
 
 float LevelTuning::TargetRate(const LevelId& level) {
