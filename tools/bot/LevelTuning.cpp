@@ -95,8 +95,9 @@ int LevelTuning::FewestMoves(const LevelId& level) const {
     constexpr int kFirstTen = 15;
     constexpr int kToFifty = 10;
     constexpr int kLater = 6;
-    // tamskA stands in for MASTER's first levels on the same boards, and is never the harsher.
-    if (level.dataSet != "MASTER") return std::max(kFirstTen, ReadMoves({"MASTER", level.number}));
+    // tamskA stands in for MASTER's first levels on the same boards, and is the gentler.
+    constexpr int kGentler = 4;
+    if (level.dataSet != "MASTER") return ReadMoves({"MASTER", level.number}) + kGentler;
     if (IsFirstTen(level)) return kFirstTen;
     return level.number <= 50 ? kToFifty : kLater;
 }
