@@ -1,7 +1,9 @@
 #include "Attempt.h"
+#include "core/Common.h"
 #include "core/director/Director.h"
 #include "meta/rush/VivraRush.h"
 #include "playscene/rules/WinStreak.h"
+#include "ui/mesh/Kit2dProgress.h"
 
 namespace {
 
@@ -145,6 +147,36 @@ TEST(StarBox, IsPaidAtOnceAndHoldsThePopupUntilItIsClaimed) {
     game.Click("btnNext");
     EXPECT_EQ(game.Screen().currentlevel, Attempt::Level(21));
 }
+
+// What the bar draws, as a share of its length, against the count that its label gives: at the opening the stars
+// counted before, and once the new ones have flown in the total. Its overlapping steps leave it a little short.
+struct BarCase {
+    int cleared, starsEach, stars;
+    const char* before;
+    const char* after;
+};
+
+class StarBoxBar : public testing::TestWithParam<BarCase> {};
+
+TEST_P(StarBoxBar, FillsAsFarAsItsLabelCounts) {
+    const BarCase& c = GetParam();
+    Attempt game;
+    Attempt::ClearUpTo(c.cleared, c.starsEach);
+    game.Win(c.cleared + 1, c.stars);
+    Kit2dProgress& fill = game.Get("ClearPopup/progress/fill").Get<Kit2dProgress>();
+    const auto drawn = [&] { return fill.CurrentMesh().Bounds().Width() / fill.Size().x; };
+    const auto counted = [&] { return std::stof(game.Text("progressText")) / Common::STAR_COLLECT_COUNT; };
+    EXPECT_EQ(game.Text("progressText"), c.before);
+    EXPECT_NEAR(drawn(), counted(), 0.005f);
+    game.Wait(3);
+    EXPECT_EQ(game.Text("progressText"), c.after);
+    EXPECT_LE(drawn(), counted() + 0.005f);
+    EXPECT_GE(drawn(), counted() - 0.015f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StarBoxBar,
+                         testing::Values(BarCase{12, 3, 2, "16/20", "18/20"}, BarCase{10, 1, 3, "10/20", "13/20"},
+                                         BarCase{5, 0, 1, "0/20", "1/20"}));
 
 TEST(StarBox, AVideoTriplesItFromLevelThirty) {
     Attempt game;
