@@ -161,7 +161,7 @@ BoosterFit FitBoosters(Vec2 view, float base) {
             .pitch = std::max(kBoosterPitch, box.x + kBoxGap),
             .box = {box.x, boxHeight},
             .boxDrop = -(boxBottom + boxHeight / 2),
-            .faceScale = std::min(1.0f, boxHeight / (2 * kFaceHalfHeight))};
+            .faceScale = std::min(1.0f, (boxHeight - 2 * kSlotDrop) / (2 * kFaceHalfHeight))};
 }
 
 // `spread` is the scale of the group that spreads the inner two apart; their faces and boxes undo it.
@@ -170,8 +170,8 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
     constexpr Vec3 kBadge{0.6f, -0.55f, -3};
     const KitButton button = parent.BareButton(id, {x, 0}, fit.box / spread).Sends(scene.Owner(), message);
     button.node.Get<HitBox>().center = {0, -fit.boxDrop / spread, 0};
-    // The slot is centred on the box.
-    const Panel face = button.Group("face", {0, (kSlotDrop * fit.faceScale - fit.boxDrop) / spread});
+    // A shrunk face stands on the bottom of its box.
+    const Panel face = button.Group("face", {0, (kSlotDrop * (fit.faceScale - 1) - fit.boxDrop) / spread});
     face.node.SetLocalScale(Vec3(fit.faceScale / spread));
     auto& item = button.node.Add<Item>();
     item.itemBg = face.Image("itemBg", "ui_slot", {0, -kSlotDrop}, 0.92f);
