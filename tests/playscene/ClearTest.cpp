@@ -1,7 +1,9 @@
 #include "Attempt.h"
+#include "core/Common.h"
 #include "core/director/Director.h"
 #include "meta/rush/VivraRush.h"
 #include "playscene/rules/WinStreak.h"
+#include "ui/mesh/Kit2dProgress.h"
 
 namespace {
 
@@ -144,6 +146,55 @@ TEST(StarBox, IsPaidAtOnceAndHoldsThePopupUntilItIsClaimed) {
     EXPECT_EQ(game.Text("progressText"), "2/20");
     game.Click("btnNext");
     EXPECT_EQ(game.Screen().currentlevel, Attempt::Level(21));
+}
+
+// What the bar draws, as a share of its length, against the count that its label gives: at the opening the stars
+// counted before, and once the new ones have flown in the total. Its overlapping steps leave it a little short.
+// `uncounted` stars of the records were never counted into the box: their clear's popup never opened.
+struct BarCase {
+    int cleared, starsEach, stars;
+    const char* before;
+    const char* after;
+    int uncounted = 0;
+};
+
+class StarBoxBar : public testing::TestWithParam<BarCase> {};
+
+TEST_P(StarBoxBar, FillsAsFarAsItsLabelCounts) {
+    const BarCase& c = GetParam();
+    Attempt game;
+    Attempt::ClearUpTo(c.cleared, c.starsEach);
+    Progress::User().useStarCount -= c.uncounted;
+    game.Win(c.cleared + 1, c.stars);
+    Kit2dProgress& fill = game.Get("ClearPopup/progress/fill").Get<Kit2dProgress>();
+    const auto drawn = [&] { return fill.CurrentMesh().Bounds().Width() / fill.Size().x; };
+    const auto counted = [&] { return std::stof(game.Text("progressText")) / Common::STAR_COLLECT_COUNT; };
+    EXPECT_EQ(game.Text("progressText"), c.before);
+    EXPECT_NEAR(drawn(), counted(), 0.005f);
+    game.Wait(3);
+    EXPECT_EQ(game.Text("progressText"), c.after);
+    EXPECT_LE(drawn(), counted() + 0.005f);
+    EXPECT_GE(drawn(), counted() - 0.015f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StarBoxBar,
+                         testing::Values(BarCase{12, 3, 2, "16/20", "18/20"}, BarCase{10, 1, 3, "10/20", "13/20"},
+                                         BarCase{5, 0, 1, "0/20", "1/20"}, BarCase{12, 3, 2, "16/20", "18/20", 36},
+                                         BarCase{12, 3, 2, "16/20", "18/20", 9}));
+
+// A clear whose popup never opened left its stars out of the box's count; the next clear that adds stars counts them,
+// and opens the box that they filled.
+TEST(StarBox, OpensForStarsOfAClearWhosePopupNeverOpened) {
+    Attempt game;
+    Attempt::ClearUpTo(13, 3);
+    Progress::User().useStarCount -= 9;
+    Attempt::SetCoins(0);
+    game.Win(14, 2);
+    EXPECT_EQ(game.Text("progressText"), "19/20");
+    game.Wait(3);
+    EXPECT_EQ(game.Text("progressText"), "1/20");
+    EXPECT_EQ(Attempt::Count("coin"), 10);
+    EXPECT_EQ(Progress::User().useStarCount, 41);
 }
 
 TEST(StarBox, AVideoTriplesItFromLevelThirty) {

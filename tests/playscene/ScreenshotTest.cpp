@@ -101,6 +101,30 @@ TEST_P(PlayScreens, TheBoostersKeepTheirTouchBoxes) {
     }
 }
 
+// Each booster's face lies within its touch box, so that a tap anywhere on it counts, down to the edge of its slot.
+TEST_P(PlayScreens, TheBoostersTakeTapsAllOverTheirFaces) {
+    constexpr float kTolerance = 0.5f;
+    game.Begin(19);
+    game.WaitForTurn();
+    const auto onScreen = [&](const Node& owner, const Rect& world) {
+        return Rect{game.ScreenPoint(owner, world.min), game.ScreenPoint(owner, world.max)};
+    };
+    for (const char* booster : {"bomb", "rainbow", "lightning", "rocket"}) {
+        Node& button = game.Get(booster);
+        const Rect box = onScreen(button, button.Get<HitBox>().Bounds());
+        const Rect face = onScreen(button, button.Child("face/itemBg").Get<Sprite>().Bounds());
+        EXPECT_LE(box.min.x, face.min.x + kTolerance) << booster;
+        EXPECT_LE(box.min.y, face.min.y + kTolerance) << booster;
+        EXPECT_GE(box.max.x, face.max.x - kTolerance) << booster;
+        EXPECT_GE(box.max.y, face.max.y - kTolerance) << booster;
+    }
+
+    // Near the top of the rocket's slot, with no rocket to load: the store opens.
+    const Rect rocket = onScreen(game.Get("rocket"), game.Get("rocket/face/itemBg").Get<Sprite>().Bounds());
+    game.TapAt({rocket.Center().x, rocket.max.y - 3});
+    game.Await("ItemStorePopup");
+}
+
 TEST_P(PlayScreens, TheLevelPopups) {
     Attempt::ClearUpTo(40, 2);
     Attempt::StartChallenge(37);

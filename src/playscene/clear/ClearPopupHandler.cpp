@@ -84,15 +84,25 @@ void ClearPopupHandler::ShowCoins() {
     coinText->SetText(text::Grouped(coinCount));
 }
 
+// The stars that the box held before this clear. The stored count is the total as of the last clear popup that added
+// stars, and so this clear's total less its own stars; but a clear whose popup never opened (the game ended while it
+// waited behind another) leaves the count behind the records. Those stars are counted here, so that the bar rises to
+// the count that its label gives and a box that they filled is not passed by.
+int ClearPopupHandler::CountedBefore(int total) const {
+    const int stored = Progress::User().useStarCount;
+    if (addedStarCount == 0) return stored;
+    return std::max(stored, total - addedStarCount);
+}
+
 // The box's coins are credited here, before anything is shown, so that quitting cannot lose them.
 void ClearPopupHandler::CountStars() {
-    const int counted = Progress::User().useStarCount;
+    const int total = Root::Data()->StarCount();
+    const int counted = CountedBefore(total);
     ShowStarsInBox(counted % kStarsPerBox);
     progressPercent = 0;
     isCloseable = true;
     if (addedStarCount == 0) return;
 
-    const int total = Root::Data()->StarCount();
     const StarBox::Filling filling = StarBox::Fill(counted, addedStarCount, total);
     progressPercent = filling.progressPercent;
     remainder = filling.remainder;

@@ -117,6 +117,7 @@ private:
     void ResetDisplay();
     void ShowCoins();
     void CountStars();
+    int CountedBefore(int total) const;
     void ShowStarsInBox(int count);
     void SetMedal();
     void RevealMedal();

@@ -19,10 +19,14 @@ constexpr float kPondZ = 5;
 constexpr float kHudZ = -20;
 constexpr float kBarHeight = 2.2f;
 constexpr float kBannerShare = 0.078125f;
-constexpr float kRoomBelowBoosters = 1.74f;
+// Below the faces of full-size boosters, so that on a tall view they and their boxes stand clear of the banner.
+constexpr float kRoomBelowBoosters = 1.66f;
 constexpr float kBoosterY = 2.66f;
 constexpr float kBoosterPitch = 2.11f;
-constexpr Vec2 kBoosterBox{1.9f, 1.7f};
+// The box covers the face, whose slot of 1.84 x 1.88 units sits a little below the face's centre.
+constexpr Vec2 kBoosterBox{1.9f, 1.96f};
+constexpr float kFaceHalfHeight = 0.94f;
+constexpr float kSlotDrop = 0.02f;
 // At 640x1136, where the booster boxes were first sized.
 constexpr float kReferencePixelsPerUnit = 1136.0f / 20;
 
@@ -128,16 +132,18 @@ struct BoosterFit {
     float y = kBoosterY;
     float pitch = kBoosterPitch;
     Vec2 box = kBoosterBox;
-    // Of the box's centre from the face's.
+    // Of the box's centre from the button's; the face stands there too.
     float boxDrop = 0;
+    // Below 1 where the box is lower than the face, which shrinks to stand within it.
+    float faceScale = 1;
 };
 
 // The faces keep the scale that the frame fit gives the panel. A view whose units are fewer pixels than at 640x1136,
 // with the panel shrunk besides, would shrink the touch boxes too; they keep at least those pixels instead, and the row
 // spreads out to hold them side by side. There the faces stand clear of the banner strip, and the boxes reach from it
-// up to where the shooter's controls begin, a little short of their full height.
+// up to where the shooter's controls begin, a little short of their full height; the faces shrink to that height, so
+// that every part of a face takes a tap.
 BoosterFit FitBoosters(Vec2 view, float base) {
-    constexpr float kFaceHalfHeight = 0.94f;
     constexpr float kClearance = 0.04f;
     constexpr float kRoomUnderShooter = 1.2f;
     constexpr float kBoxGap = 0.1f;
@@ -154,7 +160,8 @@ BoosterFit FitBoosters(Vec2 view, float base) {
     return {.y = faceY,
             .pitch = std::max(kBoosterPitch, box.x + kBoxGap),
             .box = {box.x, boxHeight},
-            .boxDrop = -(boxBottom + boxHeight / 2)};
+            .boxDrop = -(boxBottom + boxHeight / 2),
+            .faceScale = std::min(1.0f, (boxHeight - 2 * kSlotDrop) / (2 * kFaceHalfHeight))};
 }
 
 // `spread` is the scale of the group that spreads the inner two apart; their faces and boxes undo it.
@@ -163,10 +170,11 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
     constexpr Vec3 kBadge{0.6f, -0.55f, -3};
     const KitButton button = parent.BareButton(id, {x, 0}, fit.box / spread).Sends(scene.Owner(), message);
     button.node.Get<HitBox>().center = {0, -fit.boxDrop / spread, 0};
-    const Panel face = button.Group("face");
-    face.node.SetLocalScale(Vec3(1 / spread));
+    // A shrunk face stands on the bottom of its box.
+    const Panel face = button.Group("face", {0, (kSlotDrop * (fit.faceScale - 1) - fit.boxDrop) / spread});
+    face.node.SetLocalScale(Vec3(fit.faceScale / spread));
     auto& item = button.node.Add<Item>();
-    item.itemBg = face.Image("itemBg", "ui_slot", {0, -0.02f}, 0.92f);
+    item.itemBg = face.Image("itemBg", "ui_slot", {0, -kSlotDrop}, 0.92f);
     item.item = face.Icon("item", "icon_" + id, {0, 0, -2}, 1.32f);
     item.itemUnlimit = face.Image("itemUnlimit", "hud_unlimited", kBadge);
     item.itemPlus = face.Icon("itemPlus", "ui_plus", kBadge, 0.74f);
@@ -252,8 +260,8 @@ void BuildPlayScene(Node& root) {
         .bottomLine = *scene.bottomLine,
         .scoreText = top.scoreText,
         .scoreProgress = top.scoreProgress,
-        .bombComboProgress = BuildChargeGauge(scene.bomb->Owner().AddChild("gauge"), false),
-        .rocketComboProgress = BuildChargeGauge(scene.rocket->Owner().AddChild("gauge"), true),
+        .bombComboProgress = BuildChargeGauge(scene.bomb->Owner().Child("face").AddChild("gauge"), false),
+        .rocketComboProgress = BuildChargeGauge(scene.rocket->Owner().Child("face").AddChild("gauge"), true),
         .mission = top.mission,
     });
     scene.puzzleCtrl = puzzle.ctrl;
