@@ -33,14 +33,16 @@ TEST(LuckySpin, FirstWinsAHundredCoinsAndAVideoEarnsOneMoreSpin) {
     game.Click("btnStop");
     game.GoBack();
     WaitForPrize(game);
-    // The free spin is used up by the prize's save, and not before.
-    EXPECT_FALSE(Settings().Has("SPIN_REWARD_TIME"));
+    // The draw uses the free spin up and owes its prize; the claim pays it and owes nothing more.
+    const std::string nextFree = Settings().GetString("SPIN_REWARD_TIME");
+    EXPECT_NEAR((StoredTime::Parse(nextFree) - Clock::Now()).TotalHours(), 12, 0.01);
+    EXPECT_EQ(Settings().GetString("SPIN_PRIZE_OWED"), "free 0");
     game.Click("btnClaim");
     game.Click("btnClaim");
     game.Wait(2);
     EXPECT_EQ(game.Held(), 100);
-    const std::string nextFree = Settings().GetString("SPIN_REWARD_TIME");
-    EXPECT_NEAR((StoredTime::Parse(nextFree) - Clock::Now()).TotalHours(), 12, 0.01);
+    EXPECT_FALSE(Settings().Has("SPIN_PRIZE_OWED"));
+    EXPECT_EQ(Settings().GetString("SPIN_REWARD_TIME"), nextFree);
 
     game.Click("LuckySpinPopup/btnClose");
     game.GoBack();
@@ -60,10 +62,10 @@ TEST(LuckySpin, FirstWinsAHundredCoinsAndAVideoEarnsOneMoreSpin) {
     game.SkipTo(StoredTime::Parse(nextFree));
     game.Click("btnStop");
     WaitForPrize(game);
-    EXPECT_EQ(Settings().GetString("SPIN_REWARD_TIME"), "NONE");
+    EXPECT_GT(StoredTime::Parse(Settings().GetString("SPIN_REWARD_TIME")), Clock::Now().AddHours(11));
     game.Click("btnClaim");
     game.Wait(3);
-    EXPECT_GT(StoredTime::Parse(Settings().GetString("SPIN_REWARD_TIME")), Clock::Now().AddHours(11));
+    EXPECT_FALSE(Settings().Has("SPIN_PRIZE_OWED"));
     game.Click("LuckySpinPopup/btnClose");
     game.Click("DontMissPopup/btnLeave");
     game.ExpectPopup("");
