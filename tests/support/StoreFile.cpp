@@ -36,6 +36,15 @@ int StoreFile::Coins() const {
     return -1;
 }
 
+void StoreFile::Write(std::string_view key, std::string_view text) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(database);
+    sqlite3_finalize(statement);
+}
+
 void StoreFile::Refuse(std::string_view key) {
     Allow();
     for (const char* change : {"INSERT", "DELETE"}) {

@@ -19,6 +19,8 @@ public:
     std::optional<std::string> Read(std::string_view key) const;
     // The coins of the stored wallet; -1 without them.
     int Coins() const;
+    // As another program would write it, between two runs of the game.
+    void Write(std::string_view key, std::string_view text);
 
     // Makes every write of the key fail, and every save that holds one, until Allow().
     void Refuse(std::string_view key);
