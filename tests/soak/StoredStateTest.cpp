@@ -269,6 +269,60 @@ TEST_F(StoredStateTest, ASpinsPrizeIsNeitherLostNorPaidTwiceNorDrawnAgainWhenThe
                fmt::join(prizes, " / "));
 }
 
+// Rewards claimed a year ahead, and then the clock set right: the times stored ahead are taken as now, so that the
+// spin is free at once and the day's reward comes the day after.
+TEST_F(StoredStateTest, RewardsClaimedUnderAClockSetAYearAheadComeBackOnceTheClockIsRight) {
+    RunApart([&] {
+        MapGame game({.cleared = 20, .coins = kCoins, .levelCount = kLevels},
+                     {.dataDir = data.Path(), .prepare = [](engine::SettingsStore& store) { store.Remove("REWARD"); }});
+        game.ExpectPopup("DailyPopup");
+    });
+    ASSERT_FALSE(HasFailure());
+    const AgentPlayer player(AgentClient::FreePort());
+    const std::vector<std::string> automation{"--automation", fmt::format("127.0.0.1:{}", player.client.Port())};
+    struct Seen {
+        bool isDailyShown = false, isSpinReady = false;
+        std::string rewardTime, spinTime;
+    };
+    const auto runAt = [&](int run, const std::string& now, const std::function<void()>& play) {
+        const std::unique_ptr<ChildProcess> game = Start(run, kFirstFrame, now, automation);
+        EXPECT_TRUE(player.WaitFor("btnLuckySpin", 60)) << Output(run);
+        std::this_thread::sleep_for(2s);
+        Seen seen{.isDailyShown = Output(run).find(kDailyShown) != std::string::npos,
+                  .isSpinReady = !player.Shown("luckySpinClick").empty()};
+        if (play) play();
+        EXPECT_EQ(game->Stop(), 0);
+        ExpectCleanLog(run);
+        seen.rewardTime = Stored("REWARD_TIME");
+        seen.spinTime = Stored("SPIN_REWARD_TIME");
+        fmt::print("at {}: daily popup {}, spin ready {}; stored REWARD_TIME {}, SPIN_REWARD_TIME {}, REWARD {}\n", now,
+                   seen.isDailyShown, seen.isSpinReady, seen.rewardTime, seen.spinTime, Stored("REWARD"));
+        return seen;
+    };
+
+    const Seen ahead = runAt(0, "2027-03-04 12:00:00", [&] {
+        player.Tap("btnClaim");
+        std::this_thread::sleep_for(3s);
+        player.Tap("btnLuckySpin");
+        player.Tap("btnStop");
+        player.Tap("btnClaim");
+        std::this_thread::sleep_for(3s);
+    });
+    EXPECT_TRUE(ahead.isDailyShown && ahead.isSpinReady);
+    EXPECT_TRUE(ahead.rewardTime.starts_with("2027/03/04 12:00:")) << ahead.rewardTime;
+    EXPECT_TRUE(ahead.spinTime.starts_with("2027/03/05 00:00:")) << ahead.spinTime;
+
+    const Seen right = runAt(1, "2026-03-04 12:00:00", {});
+    EXPECT_FALSE(right.isDailyShown);
+    EXPECT_TRUE(right.isSpinReady);
+    EXPECT_TRUE(right.rewardTime.starts_with("2026/03/04 12:00:")) << right.rewardTime;
+    EXPECT_TRUE(right.spinTime.starts_with("2026/03/04 12:00:")) << right.spinTime;
+
+    const Seen nextDay = runAt(2, "2026-03-05 12:00:00", {});
+    EXPECT_TRUE(nextDay.isDailyShown);
+    EXPECT_EQ(Stored("REWARD"), "1,0,0,0,0,0,0");
+}
+
 TEST_F(StoredStateTest, TwoUnreadablePurchaseFilesAreBothKeptAndEachIsToldOnce) {
     const std::array<std::string, 2> casualties{R"({"owned": ["adfree"], "unacknowledged": [{"productId")",
                                                 R"({"owned": 7, "unacknowledged": [])"};
