@@ -1,8 +1,10 @@
 #include "data/DataContainer.h"
+#include "meta/StoredTime.h"
 #include "meta/events/RewardPopupHandler.h"
 #include "meta/rush/VivraRush.h"
 #include "meta/rush/VivraRushPopupHandler.h"
 #include "support/MapGame.h"
+#include "support/StoreFile.h"
 #include "ui/mesh/Kit2dProgress.h"
 #include "ui/scene/Scene.h"
 
@@ -97,6 +99,65 @@ TEST(DailyReward, IsMarkedOnlyWithItsGiftsSoAPopupClosedBeforeTheClaimComesBack)
     Scene::ChangeTo("LevelScene");
     game.Wait(1);
     EXPECT_NE(game.Popup(), "DailyPopup");
+}
+
+// A store that refuses one of the two rows must keep neither: a day used up without its gifts is lost, and gifts
+// stored without the day are paid again.
+TEST(DailyReward, IsMarkedAndPaidInOneSaveThatARefusedRowCannotSplit) {
+    MapGame game({.cleared = 5, .coins = 0}, {.prepare = [](Store& store) { store.Remove("REWARD"); }});
+    game.ExpectLog("The settings could not be saved: refused");
+    game.ExpectPopup("DailyPopup");
+    StoreFile file(game.DataDir() / "settings.db");
+    for (const char* refused : {"REWARD", "wallet_inventory"}) {
+        const std::optional<std::string> flags = file.Read("REWARD");
+        const int coins = file.Coins();
+        file.Refuse(refused);
+        game.GoBack();
+        game.Wait(2);
+        EXPECT_EQ(file.Read("REWARD"), flags) << refused;
+        EXPECT_EQ(file.Coins(), coins) << refused;
+
+        file.Allow();
+        Settings().Save();
+        EXPECT_NE(file.Read("REWARD"), flags) << refused;
+        EXPECT_GT(file.Coins(), coins) << refused;
+        game.Click("Alert/btnPositive");
+        game.Open("DailyPopup");
+    }
+    EXPECT_EQ(file.Read("REWARD"), "1,1,0,0,0,0,0");
+    EXPECT_EQ(file.Coins(), 50);
+}
+
+// A claim at a time ahead of the clock counts as a claim now: the next day comes tomorrow, not at that time.
+TEST(DailyReward, AClaimStoredAheadOfTheClockHoldsTheNextDayBackOnlyUntilTomorrow) {
+    MapGame game({.cleared = 5, .coins = 0}, {.prepare = [](Store& store) { store.Remove("REWARD"); }});
+    StoreFile file(game.DataDir() / "settings.db");
+    game.GoBack();
+    game.ExpectPopup("");
+    for (const char* ahead : {"9999/12/31 23:59:59", "2027/03/04 12:00:00"}) {
+        const std::string flags = Settings().GetString("REWARD");
+        Settings().SetString("REWARD_TIME", ahead);
+        Settings().Save();
+        Scene::ChangeTo("LevelScene");
+        game.Wait(1);
+        EXPECT_NE(game.Popup(), "DailyPopup") << ahead;
+        const std::string stored = file.Read("REWARD_TIME").value_or("");
+        EXPECT_EQ(stored.substr(0, 10), Clock::Today().Format("yyyy/MM/dd")) << ahead;
+        EXPECT_LE(StoredTime::Parse(stored), Clock::Now());
+
+        game.SkipTo(Clock::Today().AddDays(1).AddMinutes(1));
+        Scene::ChangeTo("LevelScene");
+        game.ExpectPopup("DailyPopup");
+        game.GoBack();
+        game.ExpectPopup("");
+        EXPECT_NE(Settings().GetString("REWARD"), flags) << ahead;
+    }
+    // Earlier today still counts as today.
+    Settings().SetString("REWARD_TIME", StoredTime::Format(Clock::Today()));
+    Scene::ChangeTo("LevelScene");
+    game.Wait(1);
+    EXPECT_NE(game.Popup(), "DailyPopup");
+    EXPECT_EQ(Settings().GetString("REWARD"), "1,1,1,0,0,0,0");
 }
 
 TEST(DailyChallenge, PlayOpensTheNextLevel) {

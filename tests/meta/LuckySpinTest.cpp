@@ -2,6 +2,9 @@
 #include "meta/WeightedPick.h"
 #include "meta/spin/PrizeWheel.h"
 #include "support/MapGame.h"
+#include "support/StandIns.h"
+#include "support/StoreFile.h"
+#include "ui/scene/Scene.h"
 
 namespace {
 
@@ -9,6 +12,14 @@ constexpr const char* kOffline = R"({"online": false, "failures": ["ads", "fallb
 
 void WaitForPrize(MapGame& game) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("LuckySpinPopup/btnClaim"); }, 7));
+}
+
+// Opens the popup on a due free spin.
+void OpenReady(MapGame& game) {
+    Settings().SetString("SPIN_REWARD_TIME", "NONE");
+    Settings().Save();
+    game.Click("btnLuckySpin");
+    ASSERT_TRUE(game.Shows("btnStop"));
 }
 
 int SectorUnderPointer(MapGame& game) {
@@ -33,14 +44,16 @@ TEST(LuckySpin, FirstWinsAHundredCoinsAndAVideoEarnsOneMoreSpin) {
     game.Click("btnStop");
     game.GoBack();
     WaitForPrize(game);
-    // The free spin is used up by the prize's save, and not before.
-    EXPECT_FALSE(Settings().Has("SPIN_REWARD_TIME"));
+    // The draw uses the free spin up and owes its prize; the claim pays it and owes nothing more.
+    const std::string nextFree = Settings().GetString("SPIN_REWARD_TIME");
+    EXPECT_NEAR((StoredTime::Parse(nextFree) - Clock::Now()).TotalHours(), 12, 0.01);
+    EXPECT_EQ(Settings().GetString("SPIN_PRIZE_OWED"), "free 0");
     game.Click("btnClaim");
     game.Click("btnClaim");
     game.Wait(2);
     EXPECT_EQ(game.Held(), 100);
-    const std::string nextFree = Settings().GetString("SPIN_REWARD_TIME");
-    EXPECT_NEAR((StoredTime::Parse(nextFree) - Clock::Now()).TotalHours(), 12, 0.01);
+    EXPECT_FALSE(Settings().Has("SPIN_PRIZE_OWED"));
+    EXPECT_EQ(Settings().GetString("SPIN_REWARD_TIME"), nextFree);
 
     game.Click("LuckySpinPopup/btnClose");
     game.GoBack();
@@ -60,10 +73,10 @@ TEST(LuckySpin, FirstWinsAHundredCoinsAndAVideoEarnsOneMoreSpin) {
     game.SkipTo(StoredTime::Parse(nextFree));
     game.Click("btnStop");
     WaitForPrize(game);
-    EXPECT_EQ(Settings().GetString("SPIN_REWARD_TIME"), "NONE");
+    EXPECT_GT(StoredTime::Parse(Settings().GetString("SPIN_REWARD_TIME")), Clock::Now().AddHours(11));
     game.Click("btnClaim");
     game.Wait(3);
-    EXPECT_GT(StoredTime::Parse(Settings().GetString("SPIN_REWARD_TIME")), Clock::Now().AddHours(11));
+    EXPECT_FALSE(Settings().Has("SPIN_PRIZE_OWED"));
     game.Click("LuckySpinPopup/btnClose");
     game.Click("DontMissPopup/btnLeave");
     game.ExpectPopup("");
@@ -88,6 +101,125 @@ TEST(LuckySpin, ClosingOnThePrizePaysWhatThePointerShowsInEverySector) {
         Settings().SetString("SPIN_REWARD_TIME", "garbled");
     }
     EXPECT_EQ(seen.size(), 8u);
+}
+
+// The draw, and later the grant, each store two rows. A store that refuses either row must keep neither of them: a
+// spin used up without its prize loses the prize, and a prize paid but still owed is paid again.
+TEST(LuckySpin, TheDrawAndTheGrantAreEachStoredInOneSaveThatARefusedRowCannotSplit) {
+    MapGame game({.cleared = 20}, {.deviceJson = kOffline});
+    game.ExpectLog("The settings could not be saved: refused");
+    StoreFile file(game.DataDir() / "settings.db");
+    const auto expectRefusedThenKept = [&](const char* refused, const char* key1, const char* key2, auto act) {
+        const std::optional<std::string> before1 = file.Read(key1), before2 = file.Read(key2);
+        file.Refuse(refused);
+        act();
+        EXPECT_EQ(file.Read(key1), before1) << refused << " refused, " << key1 << " stored alone";
+        EXPECT_EQ(file.Read(key2), before2) << refused << " refused, " << key2 << " stored alone";
+        file.Allow();
+        Settings().Save();
+        EXPECT_NE(file.Read(key1), before1) << key1;
+        EXPECT_NE(file.Read(key2), before2) << key2;
+        game.Click("Alert/btnPositive");
+    };
+    const std::array<std::array<const char*, 2>, 2> refusals{
+        {{"SPIN_REWARD_TIME", "wallet_inventory"}, {"SPIN_PRIZE_OWED", "SPIN_PRIZE_OWED"}}};
+    for (const auto& [atDraw, atGrant] : refusals) {
+        OpenReady(game);
+        expectRefusedThenKept(atDraw, "SPIN_REWARD_TIME", "SPIN_PRIZE_OWED", [&] { game.Click("btnStop"); });
+        WaitForPrize(game);
+        expectRefusedThenKept(atGrant, "wallet_inventory", "SPIN_PRIZE_OWED", [&] {
+            game.Click("btnClaim");
+            game.Wait(3);
+        });
+        EXPECT_FALSE(file.Read("SPIN_PRIZE_OWED"));
+        game.Click("LuckySpinPopup/btnClose");
+        game.ExpectPopup("");
+    }
+}
+
+// Each game ends as a kill does while the wheel turns: first on the free spin, then on the one that a video bought.
+TEST(LuckySpin, APrizeDrawnBeforeTheGameEndedIsShownForItsClaimAtTheNextOpeningAndPaidOnce) {
+    TempDir data;
+    // A minute apart, as a clock that has not been set back.
+    const auto setup = [&](int run) {
+        return GameSetup{.dataDir = data.Path(), .deviceJson = "{}", .now = DateTime(2026, 3, 4, 12, run, 0)};
+    };
+    const auto owed = [&] { return StoreFile(data / "settings.db").Read("SPIN_PRIZE_OWED").value_or(""); };
+    const auto sectorOf = [](const std::string& owedText) { return owedText.back() - '0'; };
+    // Sees the owed prize at the opening, claims it, and gives what it paid.
+    const auto claimOwed = [&](MapGame& game, const std::string& owedText) {
+        game.Click("btnLuckySpin");
+        EXPECT_FALSE(game.Shows("btnStop"));
+        WaitForPrize(game);
+        const int sector = sectorOf(owedText);
+        EXPECT_EQ(SectorUnderPointer(game), sector);
+        const int before = game.Held(PrizeWheel::itemIds[sector]);
+        game.Click("btnClaim");
+        game.Wait(3);
+        EXPECT_EQ(game.Held(PrizeWheel::itemIds[sector]), before + PrizeWheel::itemCounts[sector]) << owedText;
+        EXPECT_FALSE(Settings().Has("SPIN_PRIZE_OWED"));
+    };
+
+    RunApart([&] {
+        MapGame game({.cleared = 20}, setup(0));
+        OpenReady(game);
+        game.Click("btnStop");
+        Crash();
+    });
+    const std::string owedFree = owed();
+    ASSERT_TRUE(owedFree.starts_with("free ")) << owedFree;
+    const std::string nextFree = StoreFile(data / "settings.db").Read("SPIN_REWARD_TIME").value_or("");
+    ASSERT_GT(StoredTime::Parse(nextFree), DateTime(2026, 3, 4, 23, 0, 0));
+
+    RunApart([&] {
+        MapGame game({.cleared = 0}, setup(1));
+        claimOwed(game, owedFree);
+        game.Tap("btnWatch");
+        WatchVideo(game);
+        game.Wait(1);
+        Crash();
+    });
+    const std::string owedVideo = owed();
+    ASSERT_TRUE(owedVideo.starts_with("video ")) << owedVideo;
+
+    MapGame game({.cleared = 0}, setup(2));
+    claimOwed(game, owedVideo);
+    EXPECT_EQ(Settings().GetString("SPIN_REWARD_TIME"), nextFree);
+    EXPECT_TRUE(game.Shows("againText"));
+    EXPECT_FALSE(game.Shows("btnWatch"));
+    game.Click("LuckySpinPopup/btnClose");
+    game.Click("btnLuckySpin");
+    EXPECT_TRUE(game.Shows("againText"));
+}
+
+// A free spin time may lie at most the twelve hours between spins ahead; one further ahead was stored under a clock set
+// ahead, and is taken as now.
+TEST(LuckySpin, AFreeSpinTimeFurtherAheadThanTwelveHoursIsTakenAsNow) {
+    MapGame game({.cleared = 20}, {.deviceJson = kOffline});
+    StoreFile file(game.DataDir() / "settings.db");
+    const std::string inElevenHours = StoredTime::Format(Clock::Now().AddHours(11));
+    const std::array<std::pair<std::string, bool>, 4> cases{{{"9999/12/31 23:59:59", true},
+                                                             {"2027/03/04 12:00:00", true},
+                                                             {inElevenHours, false},
+                                                             {"2026/03/04 11:00:00", true}}};
+    for (const auto& [stored, isDue] : cases) {
+        Settings().SetString("SPIN_REWARD_TIME", stored);
+        Settings().Save();
+        Scene::ChangeTo("LevelScene");
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Shows("luckySpinClick"), isDue) << stored;
+        const std::string atMap = file.Read("SPIN_REWARD_TIME").value_or("");
+        if (isDue) {
+            EXPECT_LE(StoredTime::Parse(atMap), Clock::Now()) << "at the map for " << stored;
+        } else {
+            EXPECT_EQ(atMap, stored);
+        }
+        game.Click("btnLuckySpin");
+        EXPECT_EQ(game.Shows("btnStop"), isDue) << stored;
+        EXPECT_EQ(file.Read("SPIN_REWARD_TIME"), isDue ? "NONE" : stored) << "in the popup for " << stored;
+        game.Click("LuckySpinPopup/btnClose");
+        game.ExpectPopup("");
+    }
 }
 
 }  // namespace

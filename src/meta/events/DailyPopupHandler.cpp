@@ -33,10 +33,10 @@ void DailyPopupHandler::OnEnterPopup(const Value& param) {
     isCloseable = false;
 }
 
-// Stored with the gifts, by the wallet's save, so that the day is never used up without them.
 void DailyPopupHandler::SetDailyReward() const {
     Settings().SetString(DailyReward::kFlagsKey, text::Join(dailyRewardInfo, ","));
     Settings().SetString(DailyReward::kTimeKey, StoredTime::Format(Clock::Now()));
+    Settings().Save();
 }
 
 void DailyPopupHandler::RewardItem(int day) {
@@ -58,8 +58,12 @@ void DailyPopupHandler::OnClickClaim() {
 
 Routine DailyPopupHandler::CoPayout() {
     daily[today]->GetReward();
-    SetDailyReward();
-    RewardItem(today);
+    {
+        // The day is used up in the save that pays it, so that it is never lost nor paid twice.
+        const engine::SettingsStore::Hold oneSave(Settings());
+        SetDailyReward();
+        RewardItem(today);
+    }
     co_await Seconds(0.2f);
 
     Start(CoinCounter::CoCountUp(coinText));

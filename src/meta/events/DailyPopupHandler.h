@@ -22,7 +22,7 @@ public:
     void OnEscape() override { OnClickClaim(); }
     void OnClickClaim();
 
-    // Marks the day and the time in the store, unsaved.
+    // Marks the day and the time in the store, and saves.
     void SetDailyReward() const;
     static void RewardItem(int day);
 

@@ -27,10 +27,14 @@ std::vector<std::string> LoadFlags() {
     return flags;
 }
 
+engine::DateTime LastClaimTime() {
+    return StoredTime::ReadNoFurtherThan(kTimeKey, TimeSpan());
+}
+
 bool IsDue() {
     if (!Progress::IsCleared(Progress::kDailyRewardGate)) return false;
     if (std::ranges::count(LoadFlags(), "0") == 0) return false;
-    return StoredTime::Parse(Settings().GetString(kTimeKey)).Date() < Clock::Today();
+    return LastClaimTime().Date() < Clock::Today();
 }
 
 }  // namespace DailyReward

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/DateTime.h"
+
 // The seven-day attendance ladder. Each claim in its popup uses up the next day; missed days do not reset it.
 namespace DailyReward {
 
@@ -22,6 +24,9 @@ std::span<const Gift> GiftsOf(int day);
 
 // "0" for an open day and "1" for a used one; always seven.
 std::vector<std::string> LoadFlags();
+
+// When a day was last claimed; never after now. The earliest date when none was.
+engine::DateTime LastClaimTime();
 
 // Whether the map should offer the popup.
 bool IsDue();

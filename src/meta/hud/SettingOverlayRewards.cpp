@@ -2,7 +2,6 @@
 #include "core/Common.h"
 #include "core/director/Director.h"
 #include "meta/Progress.h"
-#include "meta/StoredTime.h"
 #include "meta/hud/SettingOverlayHandler.h"
 #include "meta/spin/PrizeWheel.h"
 #include "meta/store/WeekendSale.h"
@@ -55,7 +54,7 @@ void SettingOverlayHandler::SetLuckySpin() {
 }
 
 Routine SettingOverlayHandler::CoLuckySpinTimer() {
-    co_await Countdown::CoShow(luckySpinText, StoredTime::Parse(Settings().GetString(PrizeWheel::kTimeKey)));
+    co_await Countdown::CoShow(luckySpinText, PrizeWheel::NextFreeSpinTime());
     luckySpinText->SetText("");
     luckySpinUI->SetActive(true);
     luckySpinClick->SetActive(true);

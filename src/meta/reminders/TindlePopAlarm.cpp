@@ -3,7 +3,6 @@
 #include "data/DataContainer.h"
 #include "engine/Vocabulary.h"
 #include "meta/Progress.h"
-#include "meta/StoredTime.h"
 #include "meta/events/DailyReward.h"
 #include "meta/rush/VivraRush.h"
 #include "meta/spin/PrizeWheel.h"
@@ -38,11 +37,6 @@ void Remind(const std::string& key, const char* message, DateTime time) {
     Tarnwell::Alarm::Register(key, "Lumora", message, time, /*isSoundEnabled=*/false);
 }
 
-// The earliest date when there is none, for which nothing gets scheduled.
-DateTime TimeUnder(const char* key) {
-    return StoredTime::Parse(Settings().GetString(key));
-}
-
 }  // namespace
 
 void TindlePopAlarm::RegisterAlarm() {
@@ -73,12 +67,12 @@ void TindlePopAlarm::RegisterDailyAlarm() {
 void TindlePopAlarm::RegisterRewardDailyAlarm() {
     if (!AreRemindersWanted()) return;
     Remind(kRewardAlarm, "✨ Claim your daily reward and pop more bubbles! ✨",
-           TimeUnder(DailyReward::kTimeKey).AddDays(1));
+           DailyReward::LastClaimTime().AddDays(1));
 }
 
 void TindlePopAlarm::RegisterSpinAlarm() {
     if (!AreRemindersWanted()) return;
-    Remind(kSpinAlarm, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", TimeUnder(PrizeWheel::kTimeKey));
+    Remind(kSpinAlarm, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", PrizeWheel::NextFreeSpinTime());
 }
 
 void TindlePopAlarm::RegisterVivraRushAlarm() {

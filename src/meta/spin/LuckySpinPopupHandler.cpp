@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kPlacement = "LuckySpin+1";
 constexpr const char* kTimer = "CoStartTimer";
-constexpr int kHoursBetweenSpins = 12;
 
 std::string StoredSpinTime() {
     return Settings().GetString(kTimeKey, StoredTime::kNone);
@@ -67,18 +66,15 @@ void LuckySpinPopupHandler::SetItem() {
 }
 
 bool LuckySpinPopupHandler::CanSpin() {
-    const std::string stored = StoredSpinTime();
-    if (stored == StoredTime::kNone) return true;
-    if (StoredTime::Parse(stored) > Clock::Now()) return false;
+    if (StoredSpinTime() == StoredTime::kNone) return true;
+    if (NextFreeSpinTime() > Clock::Now()) return false;
     StoreSpinTime(StoredTime::kNone);
     return true;
 }
 
-// Unsaved: the prize's save writes it, so that the free spin is never used up without its prize.
 void LuckySpinPopupHandler::SetSpinTime(int hours) {
-    const std::string stored = StoredSpinTime();
-    const DateTime base = stored == StoredTime::kNone ? Clock::Now() : StoredTime::Parse(stored);
-    Settings().SetString(kTimeKey, StoredTime::Format(base.AddHours(hours)));
+    const DateTime base = StoredSpinTime() == StoredTime::kNone ? Clock::Now() : NextFreeSpinTime();
+    StoreSpinTime(StoredTime::Format(base.AddHours(hours)));
     rewardTime = StoredTime::Parse(StoredSpinTime());
 }
 
@@ -93,7 +89,11 @@ void LuckySpinPopupHandler::SetLuckySpinState(bool canSpin) {
     closeBtn->SetActive(true);
     coins->Hide();
     wheel->SetLocalRotation(0);
-    rewardTime = StoredTime::Parse(StoredSpinTime());
+    rewardTime = NextFreeSpinTime();
+    if (const std::optional<OwedPrize> owed = LoadOwed()) {
+        ShowOwedPrize(*owed);
+        return;
+    }
 
     const bool isReady = canSpin || CanSpin();
     stopBtn->SetActive(isReady);
@@ -102,6 +102,16 @@ void LuckySpinPopupHandler::SetLuckySpinState(bool canSpin) {
     } else {
         SetNextTimeImage();
     }
+}
+
+// A prize that was drawn before the game ended: the wheel stands where it stopped, and the prize waits for its claim.
+void LuckySpinPopupHandler::ShowOwedPrize(OwedPrize owed) {
+    mForceReward = owed.sector;
+    isSecondChance = owed.isSecondChance;
+    stopBtn->SetActive(false);
+    closeBtn->SetActive(false);
+    wheel->SetLocalRotation(static_cast<float>(mForceReward) * kSectorAngle);
+    FinishAnimation();
 }
 
 void LuckySpinPopupHandler::OnClickStop() {
@@ -121,6 +131,14 @@ void LuckySpinPopupHandler::StartRound() {
     stopBtn->SetActive(false);
     closeBtn->SetActive(false);
     mForceReward = GetRandomElement();
+    {
+        // Owed from the draw on, and stored with the free spin's use in one save, so that no end of the game can
+        // leave the spin due again or lose what it drew.
+        const engine::SettingsStore::Hold oneSave(Settings());
+        if (!isSecondChance) SetSpinTime(kHoursBetweenSpins);
+        SetOwed({.sector = mForceReward, .isSecondChance = isSecondChance});
+        Settings().Save();
+    }
     Start(CoPlay(static_cast<float>(mForceReward) * kSectorAngle));
 }
 
@@ -182,9 +200,13 @@ Routine LuckySpinPopupHandler::CoClosePopup(bool close) {
 
     const char* itemId = itemIds.at(mForceReward);
     topItemText->SetText(text::Grouped(Wallet::GetItemCount(itemId)));
-    if (!isSecondChance) SetSpinTime(kHoursBetweenSpins);
-    Wallet::Gain(itemId, itemCounts[mForceReward], "attend");
-    Wallet::Save();
+    {
+        // Paid and no longer owed in one save: never twice, never lost.
+        const engine::SettingsStore::Hold oneSave(Settings());
+        Wallet::Gain(itemId, itemCounts[mForceReward], "attend");
+        ClearOwed();
+        Wallet::Save();
+    }
     Start(CoCoinAnimation());
     co_await Seconds(2.5f);
 

@@ -6,7 +6,8 @@
 class CoinFlight;
 
 // The prize wheel: a free spin every twelve hours, and one more for a video. It goes from ready through spinning, the
-// prize and its grant to the video offer or to waiting.
+// prize and its grant to the video offer or to waiting. From its draw to its grant the prize is owed in the store, and
+// an opening while one is owed shows it ready for its claim.
 class LuckySpinPopupHandler : public StandardPopup {
 public:
     Ref<Node> wheel;
@@ -45,7 +46,7 @@ public:
     void SetLuckySpinState(bool canSpin);
     // Whether a free spin is due. Clears a stored time that has passed.
     static bool CanSpin();
-    // Moves the next free spin on, in the store but unsaved.
+    // Moves the next free spin on, and saves.
     void SetSpinTime(int hours);
     // The very first spin always wins sector 0.
     int GetRandomElement() const;
@@ -56,6 +57,7 @@ protected:
 
 private:
     void StartRound();
+    void ShowOwedPrize(PrizeWheel::OwedPrize owed);
     Routine CoPlay(float targetAngle);
     void FinishAnimation();
     Routine AnimationReward();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "engine/base/DateTime.h"
 
 // The prizes and odds of the lucky spin. Sector i is under the pointer when the wheel is turned to i times 45 degrees.
 namespace PrizeWheel {
@@ -9,6 +12,9 @@ inline constexpr int MAX_COUNT = 8;
 inline constexpr float kSectorAngle = 360.0f / MAX_COUNT;
 // The time of the next free spin, "NONE" when one is due, and absent until the first spin.
 inline constexpr const char* kTimeKey = "SPIN_REWARD_TIME";
+inline constexpr int kHoursBetweenSpins = 12;
+// The prize drawn and not yet paid, as "free 3" or "video 3": whose spin, and the sector. Absent when none is owed.
+inline constexpr const char* kOwedKey = "SPIN_PRIZE_OWED";
 
 using Weights = std::array<int, MAX_COUNT>;
 
@@ -26,6 +32,21 @@ constexpr bool IsCoinSector(int sector) {
 }
 
 const Weights& WeightsFor(int coins);
+
+// A prize is owed from its draw until it is paid, whatever ends the game in between.
+struct OwedPrize {
+    int sector = 0;
+    bool isSecondChance = false;  // A video bought the spin.
+};
+// Nothing when none is owed, or the stored text is no prize.
+std::optional<OwedPrize> LoadOwed();
+// In the store, unsaved.
+void SetOwed(OwedPrize prize);
+void ClearOwed();
+
+// The stored time of the next free spin; never more than the time between spins after now. The earliest date when
+// a free spin is due.
+engine::DateTime NextFreeSpinTime();
 
 // The degrees that take the wheel forwards from one angle to another in one to two full turns.
 float TurnBetween(float from, float to);
