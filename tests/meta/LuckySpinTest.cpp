@@ -148,6 +148,8 @@ TEST(LuckySpin, APrizeDrawnBeforeTheGameEndedIsShownForItsClaimAtTheNextOpeningA
     const auto sectorOf = [](const std::string& owedText) { return owedText.back() - '0'; };
     // Sees the owed prize at the opening, claims it, and gives what it paid.
     const auto claimOwed = [&](MapGame& game, const std::string& owedText) {
+        // The map calls for the owed prize, though the next free spin lies hours ahead.
+        EXPECT_TRUE(game.Shows("luckySpinClick"));
         game.Click("btnLuckySpin");
         EXPECT_FALSE(game.Shows("btnStop"));
         WaitForPrize(game);

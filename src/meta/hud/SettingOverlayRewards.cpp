@@ -53,8 +53,9 @@ void SettingOverlayHandler::SetLuckySpin() {
     }
 }
 
+// A prize drawn before the game ended waits in the popup for its claim, so the button calls for it at once.
 Routine SettingOverlayHandler::CoLuckySpinTimer() {
-    co_await Countdown::CoShow(luckySpinText, PrizeWheel::NextFreeSpinTime());
+    if (!PrizeWheel::LoadOwed()) co_await Countdown::CoShow(luckySpinText, PrizeWheel::NextFreeSpinTime());
     luckySpinText->SetText("");
     luckySpinUI->SetActive(true);
     luckySpinClick->SetActive(true);
