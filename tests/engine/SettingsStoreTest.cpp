@@ -121,6 +121,17 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndThePlayerIsTold) {
     EXPECT_EQ(game.Text("Alert/txtTitle"), "Progress not readable");
 }
 
+TEST_F(SettingsStoreTest, AnUnreadableFileThatIsKeptAlreadyIsNotKeptTwice) {
+    const std::string rubbish(5000, 'x');
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(engine::WriteFile(file, rubbish));
+        SettingsStore store;
+        EXPECT_EQ(store.Open(file), dir / "settings.db.unreadable") << "run " << run;
+    }
+    EXPECT_EQ(engine::ReadFile(dir / "settings.db.unreadable"), rubbish);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.db.unreadable-2"));
+}
+
 TEST_F(SettingsStoreTest, AKillLeavesAWholeSave) {
     constexpr int kKeys = 200;
     int lastRound = 0;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ServicesGame.h"
 #include "engine/storage/Files.h"
 #include "services/store/CoffrelContext.h"
@@ -222,6 +224,40 @@ TEST(Store, AnUnreadableAccountIsSetAsideBesideAnEarlierOneAndThePlayerIsToldOnc
     EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable-2"), R"({"owned": 7})");
     EXPECT_EQ(game.Text("Alert/txtTitle"), "Purchases not readable");
     EXPECT_EQ(game.Logged("Alert: Purchases not readable"), 1);
+}
+
+TEST(Store, AnUnreadableAccountThatIsKeptAlreadyIsNotKeptTwice) {
+    const TempDir data;
+    const std::string casualty = R"({"owned": 7})";
+    ASSERT_TRUE(engine::WriteFile(data / "purchases.json.unreadable", casualty));
+    ASSERT_TRUE(engine::WriteFile(data / "purchases.json", casualty));
+    ServicesGame game({.dataDir = data.Path()});
+    EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable"), casualty);
+    EXPECT_FALSE(std::filesystem::exists(data / "purchases.json.unreadable-2"));
+    EXPECT_EQ(game.Text("Alert/txtTitle"), "Purchases not readable");
+}
+
+// A temporary planted as a link, here to a file outside the data folder, is replaced and never written through.
+TEST(Store, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
+    namespace fs = std::filesystem;
+    const TempDir data, elsewhere;
+    const std::string precious = "not the game's to write";
+    ASSERT_TRUE(engine::WriteFile(elsewhere / "precious", precious));
+    fs::create_symlink(elsewhere / "precious", data / "purchases.json.tmp");
+    RunApart([&] {
+        ServicesGame game({.dataDir = data.Path()});
+        StoreService::ProcessBuyItem(Item("adfree"), {});
+        ConfirmPurchase(game);
+        EXPECT_EQ(Wallet::GetItemCount("adfree"), 1);
+    });
+    EXPECT_EQ(engine::ReadFile(elsewhere / "precious"), precious);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "purchases.json")));
+    const auto account = nlohmann::json::parse(engine::ReadFile(data / "purchases.json").value_or(""), nullptr, false);
+    EXPECT_EQ(account.value("owned", nlohmann::json()), nlohmann::json::array({"adfree"}));
+    EXPECT_EQ(account.value("unacknowledged", nlohmann::json()), nlohmann::json::array());
+
+    ServicesGame game({.dataDir = data.Path()});
+    EXPECT_EQ(InappController::Instance->OwnedProducts(), std::vector<std::string>{"adfree"});
 }
 
 TEST(SalePrice, RoundsAsAShopWould) {

@@ -44,9 +44,9 @@ void Bind(sqlite3_stmt* statement, int index, double number) {
     sqlite3_bind_double(statement, index, number);
 }
 
-// Takes the write-ahead log along, and never overwrites an earlier casualty.
+// Takes the write-ahead log along. An earlier casualty is never overwritten, unless it is this very one, log and all.
 fs::path MoveAside(const fs::path& file) {
-    const fs::path aside = AsideName(file);
+    const fs::path aside = AsideName(file, {"-wal"});
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
