@@ -66,38 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"Offline", R"({"online": false})", ReadAlert, false, "ProcessBuyItem <<< : F :coin150"}),
     [](const auto& info) { return info.param.name; });
 
-enum class KilledAt { Payment, Credit, Save, Never };
+// InHold and AfterHold take the payment while a hold is open, and are killed before and after its end.
+enum class KilledAt { Payment, Credit, Save, Never, InHold, AfterHold };
 
 class KilledPurchase : public testing::TestWithParam<KilledAt> {};
 
 TEST_P(KilledPurchase, IsCreditedExactlyOnce) {
     const TempDir data;
+    const bool isHeld = GetParam() == KilledAt::InHold || GetParam() == KilledAt::AfterHold;
     RunApart([&] {
         ServicesGame game({.dataDir = data.Path()});
         const auto reach = [](KilledAt point) {
             if (point == GetParam()) Crash();
         };
+        std::optional<engine::SettingsStore::Hold> hold;
+        if (isHeld) hold.emplace(Settings());
         Wallet::itemChangedCallback.SubscribeStatic([&](const auto&, int) { reach(KilledAt::Credit); });
         StoreService::ProcessBuyItem(Item("bubblebundle"), [&](bool) { reach(KilledAt::Save); });
         game.Tap("PurchaseSheet/btnBuy");
         reach(KilledAt::Payment);
         game.Step(2);
+        reach(KilledAt::InHold);
+        hold.reset();
+        game.Step();
         Crash();
     });
+    const bool isOwed = GetParam() != KilledAt::Never && GetParam() != KilledAt::AfterHold;
     for (int restart = 0; restart < 2; ++restart) {
         RunApart([&] {
             ServicesGame game({.dataDir = data.Path()});
             EXPECT_EQ(game.Coins(), kStartCoins + 200);
             EXPECT_EQ(Wallet::GetItemCount("bomb"), 1);
             EXPECT_TRUE(Coffrel::IsRich());
-            EXPECT_EQ(game.Logged("Purchase OK"), restart == 0 && GetParam() != KilledAt::Never);
+            EXPECT_EQ(game.Logged("Purchase OK"), restart == 0 && isOwed);
             Crash();
         });
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, KilledPurchase,
-                         testing::Values(KilledAt::Payment, KilledAt::Credit, KilledAt::Save, KilledAt::Never));
+                         testing::Values(KilledAt::Payment, KilledAt::Credit, KilledAt::Save, KilledAt::Never,
+                                         KilledAt::InHold, KilledAt::AfterHold));
 
 TEST(Store, ASecondPurchaseIsRefusedWhileOneIsPendingButMayStartFromItsCallback) {
     ServicesGame game;

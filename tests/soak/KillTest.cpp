@@ -95,6 +95,8 @@ struct Saved {
     int coins = 0;
     int purchases = 0;
     int unacknowledged = 0;
+    // Those of the unacknowledged deliveries that are marked as credited.
+    int credited = 0;
 };
 
 Saved Read(const std::filesystem::path& dataDir) {
@@ -111,7 +113,11 @@ Saved Read(const std::filesystem::path& dataDir) {
     const auto account = nlohmann::json::parse(file, nullptr, false);
     if (account.is_object()) {
         saved.purchases = account.value("purchaseCount", 0);
-        saved.unacknowledged = static_cast<int>(account.value("unacknowledged", nlohmann::json::array()).size());
+        const auto unacknowledged = account.value("unacknowledged", nlohmann::json::array());
+        saved.unacknowledged = static_cast<int>(unacknowledged.size());
+        for (const auto& delivery : unacknowledged) {
+            saved.credited += store.Has("IAP_CREDITED_" + delivery.value("transactionId", std::string()));
+        }
     }
     return saved;
 }
@@ -225,13 +231,13 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
         engine::SettingsStore store;
         store.Open(playDir / "settings.db");
         store.Remove("REWARD");
-        ASSERT_TRUE(store.Save());
+        ASSERT_EQ(store.Save(), engine::SettingsStore::SaveResult::Written);
     }
     Saved purchases = Read(purchaseDir.Path()), play = Read(playDir.Path());
     // What the folder held before any purchase of the coin pack.
     const int startCoins = purchases.coins - plan.packCoins * purchases.purchases;
 
-    int bought = 0, played = 0;
+    int bought = 0, played = 0, owedUncredited = 0, owedCredited = 0;
     for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
         const bool isPurchase = (kill + seed) % 2 == 1;
         const std::filesystem::path& dataDir = isPurchase ? purchaseDir.Path() : playDir.Path();
@@ -260,6 +266,13 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
             EXPECT_LE(now.coins, startCoins + plan.packCoins * now.purchases)
                 << "a purchase was doubled at kill " << kill;
             EXPECT_GE(now.coins, startCoins) << "coins were lost at kill " << kill;
+            // Whatever moment the kill hit, the disk holds the coins of exactly the deliveries that the next run will
+            // not credit: the acknowledged ones and those marked as credited.
+            EXPECT_EQ(now.coins, startCoins + plan.packCoins * (now.purchases - now.unacknowledged + now.credited))
+                << "at kill " << kill << ", " << now.unacknowledged << " unacknowledged, " << now.credited
+                << " of them credited";
+            owedUncredited += now.unacknowledged > now.credited;
+            owedCredited += now.credited > 0;
             purchases = now;
         } else {
             play = now;
@@ -274,7 +287,10 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
     const Saved last = Read(purchaseDir.Path());
     EXPECT_EQ(last.unacknowledged, 0);
     EXPECT_EQ(last.coins, startCoins + plan.packCoins * last.purchases) << "a purchase was lost or doubled";
-    fmt::print("{} kills: {} in purchases ({} paid in all), {} in play\n", kills, bought, last.purchases, played);
+    fmt::print(
+        "{} kills: {} in purchases ({} paid in all; {} left a payment not yet credited, {} one credited but not "
+        "acknowledged), {} in play\n",
+        kills, bought, last.purchases, owedUncredited, owedCredited, played);
 }
 
 }  // namespace

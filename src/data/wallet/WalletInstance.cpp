@@ -149,7 +149,7 @@ bool WalletInstance::Save() {
         pairs.push_back(fmt::format("{}, {}", JsonWriter::Serialize(item.id), item.count));
     }
     Settings().SetString(kInventoryKey, "[" + text::Join(pairs, ", ") + "]");
-    return Settings().Save();
+    return Settings().Save() != engine::SettingsStore::SaveResult::Failed;
 }
 
 bool WalletInstance::Load() {
