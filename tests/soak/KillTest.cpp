@@ -293,4 +293,36 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
         kills, bought, last.purchases, owedUncredited, owedCredited, played);
 }
 
+// The purchases' temporary planted as a link to a file outside the data folder: the real program stores a purchase
+// past it and leaves that file alone.
+TEST_F(KillTest, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
+    namespace fs = std::filesystem;
+    const PurchasePlan plan = Rehearse(purchaseDir.Path());
+    ASSERT_FALSE(HasFailure());
+    const Saved before = Read(purchaseDir.Path());
+    const TempDir elsewhere;
+    const std::string precious = "not the game's to write";
+    ASSERT_TRUE(engine::WriteFile(elsewhere / "precious", precious));
+    fs::create_symlink(elsewhere / "precious", purchaseDir / "purchases.json.tmp");
+
+    const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), 0);
+    std::this_thread::sleep_for(kLoadingTime);
+    Tap(plan.store);
+    std::this_thread::sleep_for(1500ms);
+    Tap(plan.pack);
+    std::this_thread::sleep_for(800ms);
+    Tap(plan.buy);
+    std::this_thread::sleep_for(kPurchaseTime);
+    EXPECT_EQ(game->Stop(), 0);
+    ExpectCleanLog(purchaseDir.Path(), 0);
+
+    EXPECT_EQ(engine::ReadFile(elsewhere / "precious"), precious);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(purchaseDir / "purchases.json")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(purchaseDir / "purchases.json.tmp")));
+    const Saved after = Read(purchaseDir.Path());
+    EXPECT_EQ(after.purchases, before.purchases + 1);
+    EXPECT_EQ(after.unacknowledged, 0);
+    EXPECT_EQ(after.coins, before.coins + plan.packCoins);
+}
+
 }  // namespace
