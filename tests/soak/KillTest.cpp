@@ -122,6 +122,17 @@ Saved Read(const std::filesystem::path& dataDir) {
     return saved;
 }
 
+// Returns as soon as the store has recorded more payments than `before`, or after the time a purchase takes.
+void WaitForPayment(const std::filesystem::path& dataDir, int before) {
+    const auto end = std::chrono::steady_clock::now() + kPurchaseTime;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto account =
+            nlohmann::json::parse(engine::ReadFile(dataDir / "purchases.json").value_or(""), nullptr, false);
+        if (account.is_object() && account.value("purchaseCount", 0) > before) return;
+        std::this_thread::sleep_for(200us);
+    }
+}
+
 // Keys that the game removes once they have served: the mark of a purchase that is credited but not yet acknowledged,
 // and that of a level left unfinished, which the next level's start reports.
 constexpr std::string_view kPassingKeys[] = {"IAP_CREDITED_", "Stelvar.cielp"};
@@ -250,8 +261,13 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
             Tap(plan.pack);
             std::this_thread::sleep_for(800ms);
             Tap(plan.buy);
-            // Mostly while the game takes the payment, sometimes well after.
-            std::this_thread::sleep_for(Below(4) ? Milliseconds(600) : Milliseconds(3000));
+            // Now and then the moment the payment reaches the disk, which falls between it and its credit or its
+            // acknowledgement; otherwise mostly while the game takes the payment, sometimes well after.
+            if (Below(3) == 0) {
+                WaitForPayment(dataDir, purchases.purchases);
+            } else {
+                std::this_thread::sleep_for(Below(4) ? Milliseconds(600) : Milliseconds(3000));
+            }
             ++bought;
         } else {
             PlayAtRandom(Milliseconds(6000));
