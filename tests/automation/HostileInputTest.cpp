@@ -171,7 +171,7 @@ TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {
         engine::SettingsStore store;
         store.Open(dataDir / "settings.db");
         store.SetInt("Profile.userLv", Tarnwell::Profile::DEFAULT_USER_LV | Tarnwell::Profile::AD_TEST);
-        ASSERT_TRUE(store.Save());
+        ASSERT_EQ(store.Save(), engine::SettingsStore::SaveResult::Written);
     };
     const int port = AgentClient::FreePort();
     const std::string notice =

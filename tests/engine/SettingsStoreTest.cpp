@@ -9,6 +9,7 @@
 namespace {
 
 using engine::SettingsStore;
+using SaveResult = engine::SettingsStore::SaveResult;
 
 class SettingsStoreTest : public testing::Test {
 protected:
@@ -31,7 +32,7 @@ TEST_F(SettingsStoreTest, KeepsWhatWasSavedInItsOwnTypes) {
         store.SetString("quote'; --", "12");
         store.SetFloat("real", 0.1f);
         store.Remove("old");
-        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.Save(), SaveResult::Written);
         store.SetInt("unsaved", 1);
     }
     SettingsStore store;
@@ -48,9 +49,9 @@ TEST_F(SettingsStoreTest, AFailedSaveIsTriedAgain) {
     store.Open(file);
     Sql("BEGIN IMMEDIATE");
     store.SetInt("coins", 5);
-    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.Save(), SaveResult::Failed);
     Sql("COMMIT");
-    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.Save(), SaveResult::Written);
     store.Open(file);
     EXPECT_EQ(store.GetInt("coins"), 5);
 }
@@ -63,16 +64,16 @@ TEST_F(SettingsStoreTest, TellsOfTheFirstFailureAndAgainOnlyAfterASaveHasSucceed
     Sql("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");
     for (int coins = 0; coins < 3; ++coins) {
         store.SetInt("coins", coins);
-        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.Save(), SaveResult::Failed);
     }
     EXPECT_EQ(told, std::vector<std::string>{"the storage refuses to write"});
 
     Sql("DROP TRIGGER refuse");
-    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.Save(), SaveResult::Written);
     Sql("BEGIN IMMEDIATE");
     store.SetInt("coins", 9);
-    EXPECT_FALSE(store.Save());
-    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.Save(), SaveResult::Failed);
+    EXPECT_EQ(store.Save(), SaveResult::Failed);
     Sql("COMMIT");
     EXPECT_EQ(told, (std::vector<std::string>{"the storage refuses to write", "the storage is in use"}));
 }
@@ -83,7 +84,7 @@ TEST_F(SettingsStoreTest, SavesAskedForDuringAHoldGoIntoOneAtItsEnd) {
     {
         const SettingsStore::Hold outer(store);
         store.SetInt("day", 1);
-        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.Save(), SaveResult::PutOff);
         {
             const SettingsStore::Hold inner(store);
             store.SetInt("coins", 20);
@@ -95,6 +96,34 @@ TEST_F(SettingsStoreTest, SavesAskedForDuringAHoldGoIntoOneAtItsEnd) {
     reader.Open(file);
     EXPECT_EQ(reader.GetInt("day"), 1);
     EXPECT_EQ(reader.GetInt("coins"), 20);
+}
+
+TEST_F(SettingsStoreTest, WhatWaitsForASaveHearsItsAnswerOnceTheWriteHasBeenTried) {
+    SettingsStore store;
+    store.Open(file);
+    std::vector<std::pair<SaveResult, int>> heard;  // With the coins on disk at that moment.
+    const auto listen = [&](SaveResult result) {
+        SettingsStore reader;
+        reader.Open(file);
+        heard.emplace_back(result, reader.GetInt("coins"));
+    };
+    store.SetInt("coins", 5);
+    store.WhenSaved(listen);
+    {
+        const SettingsStore::Hold hold(store);
+        store.SetInt("coins", 6);
+        store.WhenSaved(listen);
+        EXPECT_EQ(heard.size(), 1u);
+    }
+    {
+        const SettingsStore::Hold hold(store);
+        store.SetInt("coins", 7);
+        store.WhenSaved(listen);
+        Sql("BEGIN IMMEDIATE");
+    }
+    Sql("COMMIT");
+    EXPECT_EQ(heard, (std::vector<std::pair<SaveResult, int>>{
+                         {SaveResult::Written, 5}, {SaveResult::Written, 6}, {SaveResult::Failed, 6}}));
 }
 
 TEST_F(SettingsStoreTest, AFailingStoreIsShownToThePlayerOnce) {
@@ -119,6 +148,17 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndThePlayerIsTold) {
     EXPECT_EQ(engine::ReadFile(dir / "settings.db.unreadable-2"), rubbish);
     EXPECT_EQ(engine::ReadFile(dir / "settings.db.unreadable"), "an earlier one");
     EXPECT_EQ(game.Text("Alert/txtTitle"), "Progress not readable");
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileThatIsKeptAlreadyIsNotKeptTwice) {
+    const std::string rubbish(5000, 'x');
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(engine::WriteFile(file, rubbish));
+        SettingsStore store;
+        EXPECT_EQ(store.Open(file), dir / "settings.db.unreadable") << "run " << run;
+    }
+    EXPECT_EQ(engine::ReadFile(dir / "settings.db.unreadable"), rubbish);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.db.unreadable-2"));
 }
 
 TEST_F(SettingsStoreTest, AKillLeavesAWholeSave) {

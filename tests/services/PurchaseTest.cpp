@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ServicesGame.h"
 #include "engine/storage/Files.h"
 #include "services/store/CoffrelContext.h"
@@ -64,38 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"Offline", R"({"online": false})", ReadAlert, false, "ProcessBuyItem <<< : F :coin150"}),
     [](const auto& info) { return info.param.name; });
 
-enum class KilledAt { Payment, Credit, Save, Never };
+// InHold and AfterHold take the payment while a hold is open, and are killed before and after its end.
+enum class KilledAt { Payment, Credit, Save, Never, InHold, AfterHold };
 
 class KilledPurchase : public testing::TestWithParam<KilledAt> {};
 
 TEST_P(KilledPurchase, IsCreditedExactlyOnce) {
     const TempDir data;
+    const bool isHeld = GetParam() == KilledAt::InHold || GetParam() == KilledAt::AfterHold;
     RunApart([&] {
         ServicesGame game({.dataDir = data.Path()});
         const auto reach = [](KilledAt point) {
             if (point == GetParam()) Crash();
         };
+        std::optional<engine::SettingsStore::Hold> hold;
+        if (isHeld) hold.emplace(Settings());
         Wallet::itemChangedCallback.SubscribeStatic([&](const auto&, int) { reach(KilledAt::Credit); });
         StoreService::ProcessBuyItem(Item("bubblebundle"), [&](bool) { reach(KilledAt::Save); });
         game.Tap("PurchaseSheet/btnBuy");
         reach(KilledAt::Payment);
         game.Step(2);
+        reach(KilledAt::InHold);
+        hold.reset();
+        game.Step();
         Crash();
     });
+    const bool isOwed = GetParam() != KilledAt::Never && GetParam() != KilledAt::AfterHold;
     for (int restart = 0; restart < 2; ++restart) {
         RunApart([&] {
             ServicesGame game({.dataDir = data.Path()});
             EXPECT_EQ(game.Coins(), kStartCoins + 200);
             EXPECT_EQ(Wallet::GetItemCount("bomb"), 1);
             EXPECT_TRUE(Coffrel::IsRich());
-            EXPECT_EQ(game.Logged("Purchase OK"), restart == 0 && GetParam() != KilledAt::Never);
+            EXPECT_EQ(game.Logged("Purchase OK"), restart == 0 && isOwed);
             Crash();
         });
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, KilledPurchase,
-                         testing::Values(KilledAt::Payment, KilledAt::Credit, KilledAt::Save, KilledAt::Never));
+                         testing::Values(KilledAt::Payment, KilledAt::Credit, KilledAt::Save, KilledAt::Never,
+                                         KilledAt::InHold, KilledAt::AfterHold));
 
 TEST(Store, ASecondPurchaseIsRefusedWhileOneIsPendingButMayStartFromItsCallback) {
     ServicesGame game;
@@ -222,6 +233,40 @@ TEST(Store, AnUnreadableAccountIsSetAsideBesideAnEarlierOneAndThePlayerIsToldOnc
     EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable-2"), R"({"owned": 7})");
     EXPECT_EQ(game.Text("Alert/txtTitle"), "Purchases not readable");
     EXPECT_EQ(game.Logged("Alert: Purchases not readable"), 1);
+}
+
+TEST(Store, AnUnreadableAccountThatIsKeptAlreadyIsNotKeptTwice) {
+    const TempDir data;
+    const std::string casualty = R"({"owned": 7})";
+    ASSERT_TRUE(engine::WriteFile(data / "purchases.json.unreadable", casualty));
+    ASSERT_TRUE(engine::WriteFile(data / "purchases.json", casualty));
+    ServicesGame game({.dataDir = data.Path()});
+    EXPECT_EQ(engine::ReadFile(data / "purchases.json.unreadable"), casualty);
+    EXPECT_FALSE(std::filesystem::exists(data / "purchases.json.unreadable-2"));
+    EXPECT_EQ(game.Text("Alert/txtTitle"), "Purchases not readable");
+}
+
+// A temporary planted as a link, here to a file outside the data folder, is replaced and never written through.
+TEST(Store, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
+    namespace fs = std::filesystem;
+    const TempDir data, elsewhere;
+    const std::string precious = "not the game's to write";
+    ASSERT_TRUE(engine::WriteFile(elsewhere / "precious", precious));
+    fs::create_symlink(elsewhere / "precious", data / "purchases.json.tmp");
+    RunApart([&] {
+        ServicesGame game({.dataDir = data.Path()});
+        StoreService::ProcessBuyItem(Item("adfree"), {});
+        ConfirmPurchase(game);
+        EXPECT_EQ(Wallet::GetItemCount("adfree"), 1);
+    });
+    EXPECT_EQ(engine::ReadFile(elsewhere / "precious"), precious);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "purchases.json")));
+    const auto account = nlohmann::json::parse(engine::ReadFile(data / "purchases.json").value_or(""), nullptr, false);
+    EXPECT_EQ(account.value("owned", nlohmann::json()), nlohmann::json::array({"adfree"}));
+    EXPECT_EQ(account.value("unacknowledged", nlohmann::json()), nlohmann::json::array());
+
+    ServicesGame game({.dataDir = data.Path()});
+    EXPECT_EQ(InappController::Instance->OwnedProducts(), std::vector<std::string>{"adfree"});
 }
 
 TEST(SalePrice, RoundsAsAShopWould) {

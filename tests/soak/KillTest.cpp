@@ -95,6 +95,8 @@ struct Saved {
     int coins = 0;
     int purchases = 0;
     int unacknowledged = 0;
+    // Those of the unacknowledged deliveries that are marked as credited.
+    int credited = 0;
 };
 
 Saved Read(const std::filesystem::path& dataDir) {
@@ -111,9 +113,24 @@ Saved Read(const std::filesystem::path& dataDir) {
     const auto account = nlohmann::json::parse(file, nullptr, false);
     if (account.is_object()) {
         saved.purchases = account.value("purchaseCount", 0);
-        saved.unacknowledged = static_cast<int>(account.value("unacknowledged", nlohmann::json::array()).size());
+        const auto unacknowledged = account.value("unacknowledged", nlohmann::json::array());
+        saved.unacknowledged = static_cast<int>(unacknowledged.size());
+        for (const auto& delivery : unacknowledged) {
+            saved.credited += store.Has("IAP_CREDITED_" + delivery.value("transactionId", std::string()));
+        }
     }
     return saved;
+}
+
+// Returns as soon as the store has recorded more payments than `before`, or after the time a purchase takes.
+void WaitForPayment(const std::filesystem::path& dataDir, int before) {
+    const auto end = std::chrono::steady_clock::now() + kPurchaseTime;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto account =
+            nlohmann::json::parse(engine::ReadFile(dataDir / "purchases.json").value_or(""), nullptr, false);
+        if (account.is_object() && account.value("purchaseCount", 0) > before) return;
+        std::this_thread::sleep_for(200us);
+    }
 }
 
 // Keys that the game removes once they have served: the mark of a purchase that is credited but not yet acknowledged,
@@ -225,13 +242,13 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
         engine::SettingsStore store;
         store.Open(playDir / "settings.db");
         store.Remove("REWARD");
-        ASSERT_TRUE(store.Save());
+        ASSERT_EQ(store.Save(), engine::SettingsStore::SaveResult::Written);
     }
     Saved purchases = Read(purchaseDir.Path()), play = Read(playDir.Path());
     // What the folder held before any purchase of the coin pack.
     const int startCoins = purchases.coins - plan.packCoins * purchases.purchases;
 
-    int bought = 0, played = 0;
+    int bought = 0, played = 0, owedUncredited = 0, owedCredited = 0;
     for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
         const bool isPurchase = (kill + seed) % 2 == 1;
         const std::filesystem::path& dataDir = isPurchase ? purchaseDir.Path() : playDir.Path();
@@ -244,8 +261,13 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
             Tap(plan.pack);
             std::this_thread::sleep_for(800ms);
             Tap(plan.buy);
-            // Mostly while the game takes the payment, sometimes well after.
-            std::this_thread::sleep_for(Below(4) ? Milliseconds(600) : Milliseconds(3000));
+            // Now and then the moment the payment reaches the disk, which falls between it and its credit or its
+            // acknowledgement; otherwise mostly while the game takes the payment, sometimes well after.
+            if (Below(3) == 0) {
+                WaitForPayment(dataDir, purchases.purchases);
+            } else {
+                std::this_thread::sleep_for(Below(4) ? Milliseconds(600) : Milliseconds(3000));
+            }
             ++bought;
         } else {
             PlayAtRandom(Milliseconds(6000));
@@ -260,6 +282,13 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
             EXPECT_LE(now.coins, startCoins + plan.packCoins * now.purchases)
                 << "a purchase was doubled at kill " << kill;
             EXPECT_GE(now.coins, startCoins) << "coins were lost at kill " << kill;
+            // Whatever moment the kill hit, the disk holds the coins of exactly the deliveries that the next run will
+            // not credit: the acknowledged ones and those marked as credited.
+            EXPECT_EQ(now.coins, startCoins + plan.packCoins * (now.purchases - now.unacknowledged + now.credited))
+                << "at kill " << kill << ", " << now.unacknowledged << " unacknowledged, " << now.credited
+                << " of them credited";
+            owedUncredited += now.unacknowledged > now.credited;
+            owedCredited += now.credited > 0;
             purchases = now;
         } else {
             play = now;
@@ -274,7 +303,42 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
     const Saved last = Read(purchaseDir.Path());
     EXPECT_EQ(last.unacknowledged, 0);
     EXPECT_EQ(last.coins, startCoins + plan.packCoins * last.purchases) << "a purchase was lost or doubled";
-    fmt::print("{} kills: {} in purchases ({} paid in all), {} in play\n", kills, bought, last.purchases, played);
+    fmt::print(
+        "{} kills: {} in purchases ({} paid in all; {} left a payment not yet credited, {} one credited but not "
+        "acknowledged), {} in play\n",
+        kills, bought, last.purchases, owedUncredited, owedCredited, played);
+}
+
+// The purchases' temporary planted as a link to a file outside the data folder: the real program stores a purchase
+// past it and leaves that file alone.
+TEST_F(KillTest, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
+    namespace fs = std::filesystem;
+    const PurchasePlan plan = Rehearse(purchaseDir.Path());
+    ASSERT_FALSE(HasFailure());
+    const Saved before = Read(purchaseDir.Path());
+    const TempDir elsewhere;
+    const std::string precious = "not the game's to write";
+    ASSERT_TRUE(engine::WriteFile(elsewhere / "precious", precious));
+    fs::create_symlink(elsewhere / "precious", purchaseDir / "purchases.json.tmp");
+
+    const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), 0);
+    std::this_thread::sleep_for(kLoadingTime);
+    Tap(plan.store);
+    std::this_thread::sleep_for(1500ms);
+    Tap(plan.pack);
+    std::this_thread::sleep_for(800ms);
+    Tap(plan.buy);
+    std::this_thread::sleep_for(kPurchaseTime);
+    EXPECT_EQ(game->Stop(), 0);
+    ExpectCleanLog(purchaseDir.Path(), 0);
+
+    EXPECT_EQ(engine::ReadFile(elsewhere / "precious"), precious);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(purchaseDir / "purchases.json")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(purchaseDir / "purchases.json.tmp")));
+    const Saved after = Read(purchaseDir.Path());
+    EXPECT_EQ(after.purchases, before.purchases + 1);
+    EXPECT_EQ(after.unacknowledged, 0);
+    EXPECT_EQ(after.coins, before.coins + plan.packCoins);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/records/PackageRecord.h"
 #include "data/records/UserDataRecord.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 
 using engine::Log;
 
@@ -33,12 +34,11 @@ bool ContextHolder<T>::LoadContext() {
 // The text stays in the store under a key of its own, next to any earlier casualty, as an unreadable file does.
 template <class T>
 void ContextHolder<T>::KeepAside(const std::string& stored) const {
-    std::string aside = key + ".unreadable";
-    for (int number = 2;; ++number) {
-        const std::string earlier = JsonFileSystem::LoadContext(aside);
-        if (earlier.empty() || earlier == stored) break;
-        aside = fmt::format("{}.unreadable-{}", key, number);
-    }
+    const std::string aside = engine::CasualtyName(key, [&](const std::string& candidate) {
+        const std::string earlier = JsonFileSystem::LoadContext(candidate);
+        if (earlier.empty()) return engine::Occupant::Nothing;
+        return earlier == stored ? engine::Occupant::ThisCasualty : engine::Occupant::Other;
+    });
     JsonFileSystem::SaveContext(aside, stored);
 }
 

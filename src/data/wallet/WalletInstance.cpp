@@ -11,6 +11,7 @@
 #include "data/json/JsonReader.h"
 #include "data/json/JsonWriter.h"
 #include "data/wallet/Wallet.h"
+#include "engine/storage/Files.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/diagnostics/StelvarHelper.h"
 #include "services/store/CoffrelContext.h"
@@ -43,12 +44,10 @@ void AnnounceGain(const InventoryItem& item, int count, const std::string& where
 // The next save writes over a text that could not be read wholly, so a copy stays beside it, next to any earlier
 // casualty, as with an unreadable record.
 void KeepAside(const std::string& text) {
-    std::string aside = std::string(kInventoryKey) + ".unreadable";
-    for (int number = 2;; ++number) {
-        const std::string earlier = Settings().GetString(aside);
-        if (earlier.empty() || earlier == text) break;
-        aside = fmt::format("{}.unreadable-{}", kInventoryKey, number);
-    }
+    const std::string aside = engine::CasualtyName(kInventoryKey, [&](const std::string& candidate) {
+        if (!Settings().Has(candidate)) return engine::Occupant::Nothing;
+        return Settings().GetString(candidate) == text ? engine::Occupant::ThisCasualty : engine::Occupant::Other;
+    });
     Settings().SetString(aside, text);
 }
 
@@ -150,7 +149,7 @@ bool WalletInstance::Save() {
         pairs.push_back(fmt::format("{}, {}", JsonWriter::Serialize(item.id), item.count));
     }
     Settings().SetString(kInventoryKey, "[" + text::Join(pairs, ", ") + "]");
-    return Settings().Save();
+    return Settings().Save() != engine::SettingsStore::SaveResult::Failed;
 }
 
 bool WalletInstance::Load() {

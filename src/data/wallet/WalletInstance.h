@@ -30,6 +30,8 @@ public:
     bool Use(const std::string& id, int count, const std::string& where = {});
     void Refund(const ShopItem& shopItem);
 
+    // Stores the counts and saves the store: false when it is not loaded or the write failed. While a hold is open the
+    // write waits for the hold's end, and this answers true.
     bool Save();
     bool Load();
     // Adds the coin balance of the older store format to an item that is still empty.

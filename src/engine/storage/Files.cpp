@@ -1,10 +1,48 @@
 #include "engine/storage/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself outlast a power cut; a folder that cannot be synced changes nothing else.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Either name absent, or both regular files with the same bytes. Links and folders are never the same as anything.
+bool IsSameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    const fs::file_status statusA = fs::symlink_status(a, error), statusB = fs::symlink_status(b, error);
+    if (!fs::exists(statusA) || !fs::exists(statusB)) return !fs::exists(statusA) && !fs::exists(statusB);
+    if (!fs::is_regular_file(statusA) || !fs::is_regular_file(statusB)) return false;
+    if (fs::file_size(a, error) != fs::file_size(b, error) || error) return false;
+    const std::optional<std::string> bytesA = ReadFile(a), bytesB = ReadFile(b);
+    return bytesA && bytesB && *bytesA == *bytesB;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::error_code error;
@@ -17,26 +55,43 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    std::ofstream stream(temporary, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
-    if (stream) {
-        std::filesystem::rename(temporary, file, error);
-        if (!error) return true;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path temporary = file.string() + ".tmp";
+    // A stale temporary, or anything planted under its name, goes first; O_EXCL then refuses whatever reappears.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);  // Less the umask.
+    if (descriptor < 0) return false;
+    const bool isWritten = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const bool isClosed = ::close(descriptor) == 0;
+    if (isWritten && isClosed && ::rename(temporary.c_str(), file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return true;
     }
-    std::filesystem::remove(temporary, error);
+    ::unlink(temporary.c_str());
     return false;
 }
 
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".unreadable";
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+std::string CasualtyName(std::string_view name, const std::function<Occupant(const std::string&)>& holds) {
+    std::string candidate = fmt::format("{}.unreadable", name);
+    for (int number = 2; holds(candidate) == Occupant::Other; ++number) {
+        candidate = fmt::format("{}.unreadable-{}", name, number);
     }
-    return aside;
+    return candidate;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file, std::initializer_list<std::string_view> companions) {
+    return CasualtyName(file.string(), [&](const std::string& candidate) {
+        const auto isTaken = [&](std::string_view part) {
+            std::error_code error;
+            return fs::exists(fs::symlink_status(candidate + std::string(part), error));
+        };
+        const auto isSame = [&](std::string_view part) {
+            return IsSameFile(file.string() + std::string(part), candidate + std::string(part));
+        };
+        if (!isTaken("") && std::ranges::none_of(companions, isTaken)) return Occupant::Nothing;
+        return isSame("") && std::ranges::all_of(companions, isSame) ? Occupant::ThisCasualty : Occupant::Other;
+    });
 }
 
 }  // namespace engine

@@ -44,9 +44,9 @@ void Bind(sqlite3_stmt* statement, int index, double number) {
     sqlite3_bind_double(statement, index, number);
 }
 
-// Takes the write-ahead log along, and never overwrites an earlier casualty.
+// Takes the write-ahead log along. An earlier casualty is never overwritten, unless it is this very one, log and all.
 fs::path MoveAside(const fs::path& file) {
-    const fs::path aside = AsideName(file);
+    const fs::path aside = AsideName(file, {"-wal"});
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
@@ -165,16 +165,16 @@ void SettingsStore::RemoveAll() {
     for (const std::string& key : Keys()) Remove(key);
 }
 
-bool SettingsStore::Save() {
+SettingsStore::SaveResult SettingsStore::Save() {
     if (holds > 0) {
         isSaveHeld = true;
-        return true;
+        return SaveResult::PutOff;
     }
-    if (!database || changed.empty()) return true;
+    if (!database || changed.empty()) return SaveResult::Written;
     if (Run(database, "BEGIN IMMEDIATE") == SQLITE_OK && WriteChanges() && Run(database, "COMMIT") == SQLITE_OK) {
         changed.clear();
         isFailing = false;
-        return true;
+        return SaveResult::Written;
     }
     const int status = sqlite3_extended_errcode(database);
     Log::Error(fmt::format("The settings could not be saved: {}", sqlite3_errmsg(database)));
@@ -183,11 +183,19 @@ bool SettingsStore::Save() {
         const auto listener = onFailing;
         Guarded([&] { listener(PlainReason(status)); });
     }
-    return false;
+    return SaveResult::Failed;
+}
+
+void SettingsStore::WhenSaved(std::function<void(SaveResult)> then) {
+    const SaveResult result = Save();
+    if (result == SaveResult::PutOff) return afterHold.push_back(std::move(then));
+    Guarded([&] { then(result); });
 }
 
 SettingsStore::Hold::~Hold() {
-    if (--store->holds == 0 && std::exchange(store->isSaveHeld, false)) store->Save();
+    if (--store->holds > 0) return;
+    const SaveResult result = std::exchange(store->isSaveHeld, false) ? store->Save() : SaveResult::Written;
+    for (const auto& then : std::exchange(store->afterHold, {})) Guarded([&] { then(result); });
 }
 
 bool SettingsStore::WriteChanges() {

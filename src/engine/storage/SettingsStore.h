@@ -42,9 +42,15 @@ public:
     void Remove(std::string_view key);
     void RemoveAll();
 
-    // A failed write is logged, answers false, and is tried again at the next save. While a hold lasts it only notes
-    // that it was asked for and answers true.
-    bool Save();
+    enum class SaveResult {
+        Written,  // Everything that was set is on disk (or, before Open, there is no disk).
+        PutOff,   // A hold is open: the write waits for its end.
+        Failed,   // Logged, and tried again at the next save.
+    };
+    SaveResult Save();
+    // Saves, and once that save has been tried hands `then` its answer: at once, or, while a hold lasts, after the save
+    // at the hold's end. For a step that may only follow what was set reaching the disk.
+    void WhenSaved(std::function<void(SaveResult)> then);
 
     // Saves asked for while it lives wait for its end, and then go into one transaction, so that a reward and the
     // mark that it was given are never stored apart. Holds nest; the last to end saves.
@@ -76,6 +82,7 @@ private:
     sqlite3* database = nullptr;
     int holds = 0;
     bool isSaveHeld = false;
+    std::vector<std::function<void(SaveResult)>> afterHold;
     bool isFailing = false;
     std::function<void(const std::string&)> onFailing;
 };

@@ -135,7 +135,12 @@ void InappController::ProcessPurchase(const device::Delivery& delivery) {
         creditedKey.clear();
         if (!isCredited) return Log::Warning("No shop item for the paid product " + delivery.productId);
     }
-    if (Settings().Save() && m_Controller->Acknowledge(delivery)) Settings().Remove(key);
+    // The store hears of it only once the credit is on disk, also when a hold puts the write off until its end.
+    Settings().WhenSaved([self = Ref<InappController>(*this), delivery, key](engine::SettingsStore::SaveResult saved) {
+        if (self && saved == engine::SettingsStore::SaveResult::Written && self->m_Controller->Acknowledge(delivery)) {
+            Settings().Remove(key);
+        }
+    });
 }
 
 void InappController::NoteDeliveryCredited() {
