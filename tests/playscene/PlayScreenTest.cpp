@@ -78,6 +78,28 @@ TEST(PlayScreen, TheBackgroundChangesEveryFortyLevels) {
     }
 }
 
+// On a tall view the top bar hangs lower, and what it hangs from fills the view above it in the pond's light.
+TEST(PlayScreen, TheCanopyAboveTheBarFollowsTheTimeOfDay) {
+    Attempt game({.width = 720, .height = 1600});
+    for (const auto& [number, background, canopy] : {std::tuple(30, "bg_play_1", "hud_canopy_dusk"),
+                                                     {31, "bg_play_2", "hud_canopy_day"},
+                                                     {45, "bg_play_2", "hud_canopy_day"},
+                                                     {71, "bg_play_1", "hud_canopy_dusk"}}) {
+        game.Load({.board = kWall, .number = number});
+        game.WaitForTurn();
+        EXPECT_EQ(game.Screen().bg->PictureName(), background) << number;
+        EXPECT_EQ(game.Screen().canopy->PictureName(), canopy) << number;
+    }
+    const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
+    const Rect bar = game.Get("bar").Get<Sprite>().Bounds();
+    const Rect above = game.Screen().canopy->Bounds();
+    EXPECT_GT(view.max.y, bar.max.y + 1) << "the bar hangs lower";
+    EXPECT_GE(above.max.y, view.max.y);
+    EXPECT_LE(above.min.y, bar.max.y);
+    EXPECT_LE(above.min.x, view.min.x);
+    EXPECT_GE(above.max.x, view.max.x);
+}
+
 TEST(PlayScreen, TheHudReturnsToItsPlaceAfterAnInterruptedStart) {
     Attempt game({.width = 720, .height = 1600});
     const Vec3 top = game.Screen().top->Position();

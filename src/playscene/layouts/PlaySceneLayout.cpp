@@ -109,7 +109,11 @@ TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
 
     const Panel top = anchor.Group("top");
     scene.top = top;
-    // The bar's wood goes on above it, up to the edge of a tall view, which hangs the bar lower.
+    // A tall view hangs the bar lower, and shows what it hangs from, up to the view's edge; the handler gives that the
+    // level's time of day.
+    Sprite& canopy = top.Image("canopy", PlaySceneHandler::kCanopies[0], {0, 0, 0.01f});
+    canopy.SetScale({std::max(1.0f, view.x / canopy.Size().x), 1});
+    scene.canopy = canopy;
     Sprite& bar = top.Image("bar", "hud_bar");
     bar.SetScale({std::max(1.0f, view.x / bar.Size().x), 1});
     scene.boardLine = top.Image("boardLine", "hud_vine", {0, -kBarHeight + 0.08f}).Owner();
