@@ -252,7 +252,8 @@ TEST(ReadyPopup, IgnoresPlayWhileAppearingAndNotesAClearedLevel) {
 }
 
 // On every screen shape the HUD blocks slide the given 4 units away while a level loads and come back to where the
-// fitting puts them; the bar's wood and the jetty reach the edges, and the bar holds its HUD where it hangs.
+// fitting puts them; the bar's wood, or what it hangs from, and the jetty reach the edges, and the bar holds its HUD
+// where it hangs.
 class Shapes : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
@@ -263,7 +264,8 @@ TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
     const Vec3 bottom = screen.bottom->Position();
     const Vec3 top = screen.top->Position();
     const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
-    EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y);
+    const float header = std::max(game.Get("top/bar").Get<Sprite>().Bounds().max.y, screen.canopy->Bounds().max.y);
+    EXPECT_GE(header, view.max.y);
     const Rect jetty = screen.buttonBG->Get<Sprite>().Bounds();
     EXPECT_LE(jetty.min.y, view.min.y);
     EXPECT_LT(jetty.max.y, game.Ctrl().shooterPosition->Position().y - 1) << "the shooter stands clear";
@@ -284,6 +286,6 @@ TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Views, Shapes,
                          testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600),
-                                         std::pair(720, 1680)));
+                                         std::pair(720, 1680), std::pair(720, 1800)));
 
 }  // namespace
