@@ -23,7 +23,6 @@ public:
 
     engine::Node& Root() const { return *root; }
     engine::Node& Card() const { return *card; }
-    const SheetStyle& Style() const { return style; }
 
     // A band across the card, `top` below its upper edge.
     engine::CanvasLabel& AddText(std::string name, std::string text, float top, float height, float size,

@@ -17,20 +17,20 @@ constexpr float kButtonHeight = Panel::kButtonSize.y;
 // is shown smaller.
 constexpr float kMessageSize = 6;
 
-device::SheetText Outlined(float fontSize, Tone tone, float shadow) {
+// White with the outline of the tone that it stands on, as the kit's titles and captions are.
+device::SheetText Outlined(float fontSize, Tone tone) {
     const LabelStyle title = MakeLabelStyle(TextStyle::Title, {.outline = ToneOutline(tone)});
     return {.size = fontSize * kEmPerFontSize,
             .color = title.color,
             .outlineColor = title.outlineColor,
             .outline = title.outline,
-            .shadow = shadow};
+            .shadow = title.shadow};
 }
 
 }  // namespace
 
 device::SheetStyle AlertLook() {
     const LabelStyle body = MakeLabelStyle(TextStyle::Body);
-    const LabelStyle title = MakeLabelStyle(TextStyle::Title);
     return {.card = "ui_frame",
             .margin = kMargin,
             .ribbon = TonePicture("ui_ribbon", Tone::Red),
@@ -41,8 +41,8 @@ device::SheetStyle AlertLook() {
             .secondaryButton = TonePicture("ui_button", Tone::Blue),
             .buttonHeight = kButtonHeight * kPerUnit,
             .captionLift = Panel::kFaceLift * kButtonHeight * kPerUnit,
-            .title = Outlined(Panel::kRibbonTitleSize * kRibbonScale, Tone::Red, title.shadow),
+            .title = Outlined(Panel::kRibbonTitleSize * kRibbonScale, Tone::Red),
             .message = {.size = kMessageSize * kEmPerFontSize, .color = body.color},
-            .primaryCaption = Outlined(Panel::kCaptionSize * kButtonHeight, Tone::Green, title.shadow),
-            .secondaryCaption = Outlined(Panel::kCaptionSize * kButtonHeight, Tone::Blue, title.shadow)};
+            .primaryCaption = Outlined(Panel::kCaptionSize * kButtonHeight, Tone::Green),
+            .secondaryCaption = Outlined(Panel::kCaptionSize * kButtonHeight, Tone::Blue)};
 }
