@@ -13,6 +13,7 @@
 #include "data/profile/Profile.h"
 #include "device/desktop/DesktopServices.h"
 #include "engine/Vocabulary.h"
+#include "ui/kit/AlertLook.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ App::App(const device::LaunchOptions& options)
     world = std::make_unique<engine::World>();
     const auto setAside = Settings().Open(options.dataDir / "settings.db");
     device = std::make_unique<device::Device>(options, std::move(config));
-    device::AddDesktopServices(*device);
+    device::AddDesktopServices(*device, AlertLook());
     if (setAside) {
         device->alerts->Show(
             {.title = "Progress not readable",

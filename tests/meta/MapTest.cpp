@@ -137,6 +137,68 @@ TEST(LevelMap, FollowsASwipeThatBeganOnAButtonAndHidesTheOverlayMeanwhile) {
     EXPECT_FLOAT_EQ(game.Get("btnSetting").Position().x, rest);
 }
 
+// Above the lowest edge of the top row's counters and buttons the screen looks the same wherever the map stands, and a
+// tap there that misses them opens no level scrolled under it.
+TEST(LevelMap, TheTopBarHidesWhatScrollsBeneathIt) {
+    for (const auto& [width, height] : {std::pair{640, 1136}, {640, 960}, {720, 1600}}) {
+        RunApart([width, height] {
+            MapGame game({.cleared = 150}, {.width = width, .height = height});
+            while (Scene::IsPopupOpen()) {
+                Scene::ClosePopup(Scene::CurrentPopup()->Name());
+                game.Wait(1);
+            }
+            std::vector<Rect> row;
+            float rowBottom = static_cast<float>(height);
+            for (const char* item : {"btnCoins", "stars", "btnStore", "btnSetting"}) {
+                row.push_back(ScreenArea(game, game.Get(item)));
+                rowBottom = std::min(rowBottom, row.back().min.y);
+            }
+            // The buttons of the columns below pulse up to the row's lower edge.
+            constexpr float kPulseRoom = 8;
+            for (const char* item : {"btnLevelClearBox", "btnChallenge"}) {
+                rowBottom = std::max(rowBottom, ScreenArea(game, game.Get(item)).max.y + kPulseRoom);
+            }
+            const int rows = height - RoundToInt(rowBottom);
+            const auto scrollTo = [&](float percent) {
+                Map().scroll->SetScrollPercentWithoutEvent(percent);
+                Map().OnScroll();
+                game.Wait(1.5f);
+            };
+            const auto topOfScreen = [&] {
+                const engine::Image shot = game.Capture();
+                return std::vector(shot.pixels.begin(), shot.pixels.begin() + 4 * width * rows);
+            };
+
+            scrollTo(0.5f);
+            const auto seen = topOfScreen();
+            for (const float percent : {0.505f, 0.51f, 0.52f, 0.53f}) {
+                scrollTo(percent);
+                EXPECT_TRUE(topOfScreen() == seen) << "scrolled to " << percent << " at " << width << "x" << height;
+            }
+
+            int tapped = 0;
+            for (float percent = 0.3f; percent < 0.6f && tapped < 3; percent += 0.002f) {
+                scrollTo(percent);
+                for (LevelHandler* button : Map().objLevels) {
+                    const Vec2 point = game.ScreenPoint(button->Owner());
+                    const bool isOnItem =
+                        std::ranges::any_of(row, [&](const Rect& item) { return item.Contains(point); });
+                    if (!button->IsLive() || button->level->record().locked || point.y < rowBottom ||
+                        point.y > height - 2 || isOnItem)
+                        continue;
+                    game.TapAt(point);
+                    game.Wait(0.5f);
+                    EXPECT_EQ(game.Popup(), "")
+                        << "level " << button->levelnum->Text() << " at " << width << "x" << height;
+                    ++tapped;
+                    break;
+                }
+            }
+            EXPECT_EQ(tapped, 3) << width << "x" << height;
+        });
+    }
+}
+
 TEST(LevelMap, HasAButtonAndGroundForEverythingInViewAlongItsWholeLength) {
     MapGame game({}, {.width = 720, .height = 1600});
     const Rect view = Map().cam->WorldView();

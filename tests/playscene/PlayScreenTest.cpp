@@ -78,6 +78,28 @@ TEST(PlayScreen, TheBackgroundChangesEveryFortyLevels) {
     }
 }
 
+// On a tall view the top bar hangs lower, and what it hangs from fills the view above it in the pond's light.
+TEST(PlayScreen, TheCanopyAboveTheBarFollowsTheTimeOfDay) {
+    Attempt game({.width = 720, .height = 1600});
+    for (const auto& [number, background, canopy] : {std::tuple(30, "bg_play_1", "hud_canopy_dusk"),
+                                                     {31, "bg_play_2", "hud_canopy_day"},
+                                                     {45, "bg_play_2", "hud_canopy_day"},
+                                                     {71, "bg_play_1", "hud_canopy_dusk"}}) {
+        game.Load({.board = kWall, .number = number});
+        game.WaitForTurn();
+        EXPECT_EQ(game.Screen().bg->PictureName(), background) << number;
+        EXPECT_EQ(game.Screen().canopy->PictureName(), canopy) << number;
+    }
+    const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
+    const Rect bar = game.Get("bar").Get<Sprite>().Bounds();
+    const Rect above = game.Screen().canopy->Bounds();
+    EXPECT_GT(view.max.y, bar.max.y + 1) << "the bar hangs lower";
+    EXPECT_GE(above.max.y, view.max.y);
+    EXPECT_LE(above.min.y, bar.max.y);
+    EXPECT_LE(above.min.x, view.min.x);
+    EXPECT_GE(above.max.x, view.max.x);
+}
+
 TEST(PlayScreen, TheHudReturnsToItsPlaceAfterAnInterruptedStart) {
     Attempt game({.width = 720, .height = 1600});
     const Vec3 top = game.Screen().top->Position();
@@ -230,7 +252,8 @@ TEST(ReadyPopup, IgnoresPlayWhileAppearingAndNotesAClearedLevel) {
 }
 
 // On every screen shape the HUD blocks slide the given 4 units away while a level loads and come back to where the
-// fitting puts them; the bar's wood and the jetty reach the edges, and the bar holds its HUD where it hangs.
+// fitting puts them; the bar's wood, or what it hangs from, and the jetty reach the edges, and the bar holds its HUD
+// where it hangs.
 class Shapes : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
@@ -241,7 +264,8 @@ TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
     const Vec3 bottom = screen.bottom->Position();
     const Vec3 top = screen.top->Position();
     const Rect view = Scene::GetCamera(Scene::CurrentScene())->WorldView();
-    EXPECT_GE(game.Get("top/bar").Get<Sprite>().Bounds().max.y, view.max.y);
+    const float header = std::max(game.Get("top/bar").Get<Sprite>().Bounds().max.y, screen.canopy->Bounds().max.y);
+    EXPECT_GE(header, view.max.y);
     const Rect jetty = screen.buttonBG->Get<Sprite>().Bounds();
     EXPECT_LE(jetty.min.y, view.min.y);
     EXPECT_LT(jetty.max.y, game.Ctrl().shooterPosition->Position().y - 1) << "the shooter stands clear";
@@ -262,6 +286,6 @@ TEST_P(Shapes, TheHudSlidesTheGivenDistanceAndCoversTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Views, Shapes,
                          testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600),
-                                         std::pair(720, 1680)));
+                                         std::pair(720, 1680), std::pair(720, 1800)));
 
 }  // namespace

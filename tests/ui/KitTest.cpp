@@ -1,4 +1,6 @@
 #include "Screens.h"
+#include "device/Device.h"
+#include "engine/canvas/CanvasRect.h"
 #include "support/StandIns.h"
 #include "ui/kit/Countdown.h"
 #include "ui/kit/Sticky.h"
@@ -93,4 +95,65 @@ TEST(Kit, ACountdownShowsWordsForDaysAndKeepsItsLastTick) {
     game.Wait(1.1f);
     EXPECT_FALSE(ticking.IsRunning());
     EXPECT_EQ(label.Text(), "In 05:03:09");
+}
+
+namespace {
+
+// Of the pixels in the rectangle that are near that colour, how many rows hold any.
+int RowsOf(const engine::Image& shot, const Rect& area, Color ink) {
+    constexpr float kNear = 0.1f;
+    int rows = 0;
+    for (int y = RoundToInt(area.min.y); y < RoundToInt(area.max.y); ++y) {
+        for (int x = RoundToInt(area.min.x); x < RoundToInt(area.max.x); ++x) {
+            const Color pixel = shot.At(x, shot.height - 1 - y);
+            if (std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < kNear) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+Color PixelAt(const engine::Image& shot, Vec2 point) {
+    return shot.At(RoundToInt(point.x), shot.height - 1 - RoundToInt(point.y));
+}
+
+}  // namespace
+
+// The device's alerts are drawn as the game's popups are: a cream board in a wooden frame under a ribbon, and a green
+// button for the answer beside a blue one. Each of their texts, of capitals only, is measured on the screen.
+TEST(Kit, AlertsLookLikeThePopupsWithCapitalsOfTwentyPixels) {
+    for (const auto& [width, height] : {std::pair{640, 1136}, {640, 960}, {720, 1600}}) {
+        RunApart([width, height] {
+            Game game({.width = width, .height = height});
+            device::Device::Get().alerts->Show({.title = "HIT", .message = "HIH", .positive = "OK", .negative = "NO"});
+            game.Wait(0.5f);
+            game.Screenshot(fmt::format("alert_{}x{}", width, height));
+            const engine::Image shot = game.Capture();
+            const auto area = [&](std::string_view path) {
+                return game.Get(path).Get<engine::CanvasRect>().ScreenArea();
+            };
+            const std::string size = fmt::format(" at {}x{}", width, height);
+
+            EXPECT_GE(RowsOf(shot, area("Alert/txtMessage"), Palette::kBrown), 20) << "message" << size;
+            for (const char* text : {"Alert/txtTitle/text", "Alert/btnPositive/label", "Alert/btnNegative/label"}) {
+                EXPECT_GE(RowsOf(shot, area(text), Color::White()), 20) << text << size;
+            }
+
+            const Rect card = area("Alert/card");
+            const Rect message = area("Alert/txtMessage");
+            const Color board = PixelAt(shot, {card.Center().x, message.min.y - 4});
+            EXPECT_GT(board.r, board.b + 0.08f) << "cream" << size;
+            EXPECT_GT(board.g, 0.85f) << "cream" << size;
+            const Color wood = PixelAt(shot, {card.min.x + 0.02f * card.Width(), card.Center().y});
+            EXPECT_TRUE(wood.r > wood.g && wood.g > wood.b && wood.r < 0.85f && wood.b < 0.4f) << "wood" << size;
+            const Color ribbon = PixelAt(shot, {card.min.x + 0.2f * card.Width(), card.max.y});
+            EXPECT_GT(ribbon.r, ribbon.g + 0.3f) << "a red ribbon" << size;
+            const Color yes = PixelAt(shot, area("Alert/btnPositive").At({0.5f, 0.15f}));
+            const Color no = PixelAt(shot, area("Alert/btnNegative").At({0.5f, 0.15f}));
+            EXPECT_GT(yes.g, std::max(yes.r, yes.b) + 0.2f) << "green" << size;
+            EXPECT_GT(no.b, std::max(no.r, no.g) + 0.2f) << "blue" << size;
+        });
+    }
 }

@@ -7,11 +7,10 @@ namespace {
 
 // Above every other sheet.
 constexpr int kRank = 100;
-constexpr float kWidth = 560;
-constexpr float kMessageTop = 104;
-constexpr float kMessageSize = 28;
+constexpr float kWidth = 600;
 constexpr float kMaxMessageHeight = 620;
-constexpr float kButtonBand = 140;
+// Between the message and the buttons.
+constexpr float kGap = 24;
 
 }  // namespace
 
@@ -23,12 +22,16 @@ void DesktopAlerts::Show(Alert alert) {
 
 void DesktopAlerts::OpenFirst() {
     const Alert& alert = queue.front();
-    engine::Label measure(alert.message, {.fontSize = kMessageSize * 10, .wrapWidth = kWidth - 2 * Sheet::kMargin});
-    const float messageHeight = std::min(measure.LocalBounds().Height() + kMessageSize, kMaxMessageHeight);
+    const float size = look.message.size;
+    engine::Label measure(alert.message, {.fontSize = size * 10, .wrapWidth = kWidth - 2 * look.margin});
+    const float messageHeight = std::min(measure.LocalBounds().Height() + size, kMaxMessageHeight);
+    const float buttonBand = look.margin + look.buttonHeight + kGap;
 
-    sheet.emplace("Alert", engine::Vec2(kWidth, kMessageTop + messageHeight + kButtonBand), kRank);
-    sheet->AddText("txtTitle", alert.title, 36, 56, 38);
-    sheet->AddText("txtMessage", alert.message, kMessageTop, messageHeight, kMessageSize, Sheet::kSoftInk);
+    // The title's height is known once it is laid; the card grows to hold what follows it.
+    sheet.emplace("Alert", engine::Vec2(kWidth, 0), kRank, look);
+    const float messageTop = sheet->AddTitle("txtTitle", alert.title);
+    sheet->Card().Get<engine::CanvasRect>().SetSize({kWidth, messageTop + messageHeight + buttonBand});
+    sheet->AddText("txtMessage", alert.message, messageTop, messageHeight, look.message);
     const int buttons = alert.negative ? 2 : 1;
     if (alert.negative) {
         sheet->AddButton("btnNegative", *alert.negative, Sheet::Emphasis::Secondary, 0, buttons,

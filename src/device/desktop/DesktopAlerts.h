@@ -1,4 +1,5 @@
-// Alerts as a sheet named "Alert", with "txtTitle", "txtMessage", "btnPositive" and "btnNegative".
+// Alerts as a sheet named "Alert", with "txtTitle", "txtMessage", "btnPositive" and "btnNegative", in the look that
+// the host hands down.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,8 @@ namespace device {
 
 class DesktopAlerts : public Alerts {
 public:
+    explicit DesktopAlerts(SheetStyle look = {}) : look(std::move(look)) {}
+
     void Show(Alert alert) override;
     bool IsShowing() const override { return !queue.empty(); }
 
@@ -17,6 +20,7 @@ private:
     void OpenFirst();
     void Answer(AlertAnswer answer);
 
+    SheetStyle look;
     // The first is the one on screen.
     std::deque<Alert> queue;
     std::optional<Sheet> sheet;

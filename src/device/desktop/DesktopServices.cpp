@@ -13,8 +13,8 @@
 
 namespace device {
 
-void AddDesktopServices(Device& device) {
-    device.alerts = std::make_unique<DesktopAlerts>();
+void AddDesktopServices(Device& device, SheetStyle alertLook) {
+    device.alerts = std::make_unique<DesktopAlerts>(std::move(alertLook));
     device.links = std::make_unique<DesktopLinks>(device.launch.linkOpener, *device.alerts);
     device.java = std::make_unique<RecordingJavaBridge>();
     device.adNetwork = std::make_unique<DesktopAdNetwork>();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "device/Device.h"
+#include "device/desktop/SheetStyle.h"
 
 namespace device {
 
-// Gives the device the desktop's stand-in for each of a phone's services.
-void AddDesktopServices(Device& device);
+// Gives the device the desktop's stand-in for each of a phone's services. The alerts take the look that the host hands
+// down, from the first one on.
+void AddDesktopServices(Device& device, SheetStyle alertLook = {});
 
 }  // namespace device

@@ -7,35 +7,75 @@ namespace device {
 
 using namespace engine;
 
-Sheet::Sheet(std::string name, Vec2 cardSize, int rank)
-    : root(Canvas::Create(std::move(name), Canvas::kSystemOrder + rank)) {
+namespace {
+
+CanvasLabel& AddLabel(Node& rect, std::string text, const SheetText& look) {
+    auto& label = rect.Add<CanvasLabel>(std::move(text), look.size, look.color);
+    LabelStyle style = label.Style();
+    style.outlineColor = look.outlineColor;
+    style.outline = look.outline;
+    style.shadow = look.shadow;
+    label.SetStyle(style);
+    return label;
+}
+
+}  // namespace
+
+Sheet::Sheet(std::string name, Vec2 cardSize, int rank, SheetStyle look)
+    : root(Canvas::Create(std::move(name), Canvas::kSystemOrder + rank)), style(std::move(look)) {
     root->KeepAcrossStages();
     root->Get<Canvas>().isModal = true;
     CanvasRect::AddFilling(*root, "dim").Add<CanvasImage>(Color::Hex(0x0b1026, 0.62f));
     card = CanvasRect::AddPinned(*root, "card", Align::Center, {0, 0}, cardSize);
-    card->Add<CanvasImage>("sheet_card");
+    card->Add<CanvasImage>(style.card);
 }
 
 CanvasLabel& Sheet::AddText(std::string name, std::string text, float top, float height, float size,
                             Color color) const {
-    const float width = card->Get<CanvasRect>().Size().x - 2 * kMargin;
-    return CanvasRect::AddPinned(*card, std::move(name), Align::Top, {0, -top}, {width, height})
-        .Add<CanvasLabel>(std::move(text), size, color);
+    return AddText(std::move(name), std::move(text), top, height, SheetText{size, color});
+}
+
+CanvasLabel& Sheet::AddText(std::string name, std::string text, float top, float height, const SheetText& look) const {
+    const float width = card->Get<CanvasRect>().Size().x - 2 * style.margin;
+    return AddLabel(CanvasRect::AddPinned(*card, std::move(name), Align::Top, {0, -top}, {width, height}),
+                    std::move(text), look);
+}
+
+float Sheet::AddTitle(std::string name, std::string text) const {
+    constexpr float kPlainTop = 36;
+    constexpr float kPlainHeight = 56;
+    constexpr float kGap = 12;
+    if (style.ribbon.empty()) {
+        AddText(std::move(name), std::move(text), kPlainTop, kPlainHeight, style.title);
+        return kPlainTop + kPlainHeight + kGap;
+    }
+    const Vec2 size = style.ribbonSize;
+    Node& ribbon = CanvasRect::AddPinned(*card, std::move(name), Align::Top, {0, size.y / 2}, size);
+    ribbon.Add<CanvasImage>(style.ribbon).catchesPointer = false;
+    // One line high, so that a long title shrinks rather than breaks.
+    constexpr float kLine = 1.1f;
+    Node& words = CanvasRect::AddPinned(ribbon, "text", Align::Center, {0, style.titleLift},
+                                        {style.titleWidth, kLine * style.title.size});
+    AddLabel(words, std::move(text), style.title);
+    return size.y / 2 + kGap;
 }
 
 Node& Sheet::AddButton(std::string name, std::string text, Emphasis emphasis, int index, int count,
                        std::function<void()> onClick) const {
-    constexpr float kHeight = 80;
     constexpr float kGap = 20;
-    const float pitch = (card->Get<CanvasRect>().Size().x - 2 * kMargin + kGap) / static_cast<float>(count);
-    const Vec2 corner(kMargin + pitch * static_cast<float>(index), kMargin);
+    const float margin = style.margin;
+    const float pitch = (card->Get<CanvasRect>().Size().x - 2 * margin + kGap) / static_cast<float>(count);
+    const Vec2 corner(margin + pitch * static_cast<float>(index), margin);
     const bool isPrimary = emphasis == Emphasis::Primary;
+    const Vec2 size{pitch - kGap, style.buttonHeight};
 
-    Node& button = CanvasRect::AddPinned(*card, std::move(name), Align::BottomLeft, corner, {pitch - kGap, kHeight});
-    button.Add<CanvasImage>(isPrimary ? "sheet_button_primary" : "sheet_button_secondary");
+    Node& button = CanvasRect::AddPinned(*card, std::move(name), Align::BottomLeft, corner, size);
+    button.Add<CanvasImage>(isPrimary ? style.primaryButton : style.secondaryButton);
     button.Add<CanvasButton>().onClick.Subscribe(button, std::move(onClick));
-    CanvasRect::AddFilling(button, "label", 14)
-        .Add<CanvasLabel>(std::move(text), 32, isPrimary ? Color::White() : kInk);
+    constexpr float kInset = 14;
+    Node& label =
+        CanvasRect::AddPinned(button, "label", Align::Center, {0, style.captionLift}, size - Vec2(2 * kInset));
+    AddLabel(label, std::move(text), isPrimary ? style.primaryCaption : style.secondaryCaption);
     return button;
 }
 

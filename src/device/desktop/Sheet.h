@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "device/desktop/SheetStyle.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLabel.h"
 
@@ -14,13 +15,11 @@ class Sheet {
 public:
     enum class Emphasis { Primary, Secondary };
 
-    // From the card's edge to its texts and buttons.
-    static constexpr float kMargin = 36;
-    static constexpr engine::Color kInk = engine::Color::Hex(0x27304a);
-    static constexpr engine::Color kSoftInk = engine::Color::Hex(0x59637f);
+    static constexpr engine::Color kInk = kSheetInk;
+    static constexpr engine::Color kSoftInk = kSheetSoftInk;
 
     // Makes a root of that name that survives stage loads. Of two sheets, the one with the higher rank is on top.
-    Sheet(std::string name, engine::Vec2 cardSize, int rank = 0);
+    Sheet(std::string name, engine::Vec2 cardSize, int rank = 0, SheetStyle style = {});
 
     engine::Node& Root() const { return *root; }
     engine::Node& Card() const { return *card; }
@@ -28,6 +27,11 @@ public:
     // A band across the card, `top` below its upper edge.
     engine::CanvasLabel& AddText(std::string name, std::string text, float top, float height, float size,
                                  engine::Color color = kInk) const;
+    engine::CanvasLabel& AddText(std::string name, std::string text, float top, float height,
+                                 const SheetText& look) const;
+    // The title, on the style's ribbon or at the top of the card. Gives how far below the card's upper edge the
+    // space under it begins.
+    float AddTitle(std::string name, std::string text) const;
     // Button `index` of `count` side by side along the card's lower edge.
     engine::Node& AddButton(std::string name, std::string text, Emphasis emphasis, int index, int count,
                             std::function<void()> onClick) const;
@@ -39,6 +43,7 @@ public:
 private:
     engine::Ref<engine::Node> root;
     engine::Ref<engine::Node> card;
+    SheetStyle style;
 };
 
 }  // namespace device

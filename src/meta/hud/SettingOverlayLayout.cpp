@@ -129,9 +129,22 @@ void AddRightColumn(const Member& screen, Hud& hud) {
 
 }  // namespace
 
+// The wood behind the top row, across the whole view and up past its edge, so that nothing of the map shows between
+// or through the counters and buttons there, nor takes a tap that lands on it. It stays when the columns slide away.
+void AddTopBar(const Member& screen) {
+    constexpr float kLowerEdge = -1.78f;
+    constexpr float kOverhang = 1;
+    const float width = screen.cam.ViewSize().x + 2 * kOverhang;
+    const Vec2 size{width, kOverhang - kLowerEdge};
+    const Panel top = screen.Anchored("topBar", Align::Top);
+    top.Plate("wood", "ui_wood", {0, kLowerEdge + size.y / 2, kItemZ + 1}, size);
+    top.TouchArea("cover", {0, kLowerEdge + size.y / 2, kItemZ + 1}, size);
+}
+
 void BuildSettingOverlay(Node& root) {
     const Member screen(root);
     auto& hud = screen.Handler<Hud>();
+    AddTopBar(screen);
     AddLeftColumn(screen, hud);
     AddRightColumn(screen, hud);
 

@@ -67,10 +67,14 @@ void BuildPond(const Member& screen, PlaySceneHandler& scene) {
                                            .blend = Blend::Additive});
 }
 
+// Where the top bar hangs once the HUD has slid in: at the view's upper edge, or lower on a tall view.
+float BarTop(Vec2 view) {
+    return std::min(view.y / 2, AnchorPosition::kStandardHeight / 2 + PlaySceneHandler::kMostHiddenHeight);
+}
+
 // The lines stand still while the HUD slides, as the controller hangs its walls on them.
 void BuildFrame(const Member& screen, PlaySceneHandler& scene) {
-    const float barTop = std::min(screen.cam.ViewSize().y / 2,
-                                  AnchorPosition::kStandardHeight / 2 + PlaySceneHandler::kMostHiddenHeight);
+    const float barTop = BarTop(screen.cam.ViewSize());
     const float ceiling = barTop - kBarHeight;
     const Panel frame = screen.Group("frame");
     scene.topLine = frame.Group("topLine", {0, ceiling});
@@ -113,7 +117,13 @@ TopBar BuildTop(const Member& screen, PlaySceneHandler& scene) {
 
     const Panel top = anchor.Group("top");
     scene.top = top;
-    // The bar's wood goes on above it, up to the edge of a tall view, which hangs the bar lower.
+    // A tall view hangs the bar lower, and shows what it hangs from, up to the view's edge; the handler gives that the
+    // level's time of day.
+    // Drawn for views up to 9:21; a taller one stretches it.
+    Sprite& canopy = top.Image("canopy", PlaySceneHandler::kCanopies[0], {0, 0, 0.01f});
+    const float above = view.y / 2 - BarTop(view);
+    canopy.SetScale({std::max(1.0f, view.x / canopy.Size().x), std::max(1.0f, above / canopy.Size().y)});
+    scene.canopy = canopy;
     Sprite& bar = top.Image("bar", "hud_bar");
     bar.SetScale({std::max(1.0f, view.x / bar.Size().x), 1});
     scene.boardLine = top.Image("boardLine", "hud_vine", {0, -kBarHeight + 0.08f}).Owner();

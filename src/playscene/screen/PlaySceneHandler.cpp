@@ -98,10 +98,13 @@ void PlaySceneHandler::OnLeaveScene() {
     Director::BGMSetting();
 }
 
+static_assert(PlaySceneHandler::kCanopies.size() == Director::spriteNames.size());
+
 void PlaySceneHandler::Init() {
     currentlevel = Root::Data()->currentLevel;
     const int scenery = (currentlevel->levelNumber + kBackgroundHeadStart) / kLevelsPerBackground;
     bg->SetPicture(Director::spriteNames[scenery % Director::spriteNames.size()]);
+    canopy->SetPicture(kCanopies[scenery % kCanopies.size()]);
     RePlay(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ public:
     static constexpr float kMostHiddenHeight = 0.8f;
     // How far the HUD blocks slide out of view between levels.
     static constexpr float kSlideDistance = 4;
+
+    // What the top bar hangs from on a tall view, for each of Director::spriteNames in turn.
+    static constexpr std::array kCanopies{"hud_canopy_dusk", "hud_canopy_day"};
 
     // An attempt's analytics stage is open.
     static inline bool isProgressLevel = false;
@@ -65,6 +69,7 @@ public:
     Ref<Node> boxTutorialPosition;
     Ref<HitBox> playTouchArea;
     Ref<Sprite> bg;
+    Ref<Sprite> canopy;
     Ref<Node> rewardAddMove;
     Ref<Animator> aniRewardAddMove;
     Ref<Label> timerText;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kRibbonWidth = 9.48f;
 constexpr float kCounterHeight = 0.9f;
 
 // The member's root need not carry its handler yet, so its camera is found by name.
@@ -68,10 +67,11 @@ Label& Panel::Text(std::string name, std::string_view content, Place at, TextSty
 }
 
 Label& Panel::Ribbon(std::string name, std::string_view title, Place at, float width, Tone tone) const {
-    const float scale = width / kRibbonWidth;
+    const float scale = width / kRibbonSize.x;
     const Panel ribbon = Image(std::move(name), TonePicture("ui_ribbon", tone), at, scale).Owner();
-    return ribbon.Text("text", title, {0, 0.16f * scale}, TextStyle::Title,
-                       {.size = 9 * scale, .width = 6.2f * scale, .outline = ToneOutline(tone)});
+    return ribbon.Text(
+        "text", title, {0, kRibbonTitleLift * scale}, TextStyle::Title,
+        {.size = kRibbonTitleSize * scale, .width = kRibbonTitleWidth * scale, .outline = ToneOutline(tone)});
 }
 
 Label& Panel::Badge(std::string name, std::string_view content, Place at, Vec2 size, Tone tone) const {

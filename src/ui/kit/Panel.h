@@ -30,6 +30,14 @@ struct Place : Vec3 {
 class Panel {
 public:
     static constexpr Vec2 kButtonSize{4.8f, 1.6f};
+    // Of a button's height: its caption's font size, and the caption's lift above the middle, clear of the lip.
+    static constexpr float kCaptionSize = 4.7f;
+    static constexpr float kFaceLift = 0.07f;
+    // A ribbon's picture at scale 1, and its title there: the font size, the width it may take and its lift.
+    static constexpr Vec2 kRibbonSize{9.48f, 2.04f};
+    static constexpr float kRibbonTitleSize = 9;
+    static constexpr float kRibbonTitleWidth = 6.2f;
+    static constexpr float kRibbonTitleLift = 0.16f;
 
     Panel(Node& node) : node(node) {}
     operator Node&() const { return node; }

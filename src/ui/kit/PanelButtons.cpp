@@ -2,13 +2,6 @@
 #include "ui/kit/Panel.h"
 #include "ui/kit/Sticky.h"
 
-namespace {
-
-// A button's face lies above its lip, by this share of its height.
-constexpr float kFaceLift = 0.07f;
-
-}  // namespace
-
 KitButton Panel::TouchArea(std::string name, Place at, Vec2 size) const {
     const bool isScrolled = node.FindAbove<Kit2dUIScrollableArea>() != nullptr;
     Node& area = Group(std::move(name), at);
@@ -32,7 +25,7 @@ KitButton Panel::Button(std::string name, std::string_view caption, Place at, To
     const KitButton button = BareButton(std::move(name), at, size);
     button.Plate("face", TonePicture("ui_button", tone), {}, size);
     button.Text("text", caption, {0, kFaceLift * size.y}, TextStyle::Title,
-                {.size = 4.7f * size.y, .width = size.x - 0.55f * size.y, .outline = ToneOutline(tone)});
+                {.size = kCaptionSize * size.y, .width = size.x - 0.55f * size.y, .outline = ToneOutline(tone)});
     return button;
 }
 
