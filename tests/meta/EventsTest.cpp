@@ -128,6 +128,26 @@ TEST(DailyReward, IsMarkedAndPaidInOneSaveThatARefusedRowCannotSplit) {
     EXPECT_EQ(file.Coins(), 50);
 }
 
+// The day belongs to the opening: a popup opened before midnight and claimed after it leaves the new day its own.
+TEST(DailyReward, OpenedBeforeMidnightAndClaimedAfterStoresTheOpeningSoTheNewDayIsOfferedToo) {
+    const DateTime opening(2026, 3, 4, 23, 59, 50);
+    MapGame game({.cleared = 5, .coins = 0}, {.prepare = [](Store& store) { store.Remove("REWARD"); }, .now = opening});
+    game.ExpectPopup("DailyPopup");
+    game.Wait(15);
+    ASSERT_EQ(Clock::Today().Format("yyyy/MM/dd"), "2026/03/05");
+    game.GoBack();
+    game.Wait(2);
+    EXPECT_TRUE(Settings().GetString("REWARD_TIME").starts_with("2026/03/04 23:59:5"))
+        << Settings().GetString("REWARD_TIME");
+
+    Scene::ChangeTo("LevelScene");
+    game.ExpectPopup("DailyPopup");
+    game.GoBack();
+    game.Wait(2);
+    EXPECT_EQ(Settings().GetString("REWARD"), "1,1,0,0,0,0,0");
+    EXPECT_EQ(game.Held(), 50);
+}
+
 // A claim at a time ahead of the clock counts as a claim now: the next day comes tomorrow, not at that time.
 TEST(DailyReward, AClaimStoredAheadOfTheClockHoldsTheNextDayBackOnlyUntilTomorrow) {
     MapGame game({.cleared = 5, .coins = 0}, {.prepare = [](Store& store) { store.Remove("REWARD"); }});

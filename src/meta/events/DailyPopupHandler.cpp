@@ -14,6 +14,7 @@ void DailyPopupHandler::Describe(ClassTable& table) const {
 void DailyPopupHandler::OnEnterPopup(const Value& param) {
     constexpr float kTodayScale = 1.1f;
     StandardPopup::OnEnterPopup(param);
+    openedAt = Clock::Now();
     dailyRewardInfo = DailyReward::LoadFlags();
     CoinCounter::Show(*coinText);
 
@@ -35,7 +36,7 @@ void DailyPopupHandler::OnEnterPopup(const Value& param) {
 
 void DailyPopupHandler::SetDailyReward() const {
     Settings().SetString(DailyReward::kFlagsKey, text::Join(dailyRewardInfo, ","));
-    Settings().SetString(DailyReward::kTimeKey, StoredTime::Format(Clock::Now()));
+    Settings().SetString(DailyReward::kTimeKey, StoredTime::Format(openedAt));
     Settings().Save();
 }
 

@@ -22,7 +22,7 @@ public:
     void OnEscape() override { OnClickClaim(); }
     void OnClickClaim();
 
-    // Marks the day and the time in the store, and saves.
+    // Marks the day, and the time of this opening, in the store, and saves.
     void SetDailyReward() const;
     static void RewardItem(int day);
 
@@ -36,4 +36,6 @@ private:
     std::vector<std::string> dailyRewardInfo;
     bool isCloseable = false;
     int today = -1;  // The day that this opening pays; -1 when all are used.
+    // A claim after midnight still belongs to the day on which the popup opened, so the new day is offered too.
+    DateTime openedAt;
 };

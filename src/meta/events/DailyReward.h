@@ -11,7 +11,7 @@ namespace DailyReward {
 
 inline constexpr int kDays = 7;
 inline constexpr const char* kFlagsKey = "REWARD";
-// When a day was last claimed.
+// When the popup that used the last day up was opened.
 inline constexpr const char* kTimeKey = "REWARD_TIME";
 
 struct Gift {
@@ -25,7 +25,7 @@ std::span<const Gift> GiftsOf(int day);
 // "0" for an open day and "1" for a used one; always seven.
 std::vector<std::string> LoadFlags();
 
-// When a day was last claimed; never after now. The earliest date when none was.
+// When the popup that used the last day up was opened; never after now. The earliest date when none was.
 engine::DateTime LastClaimTime();
 
 // Whether the map should offer the popup.
