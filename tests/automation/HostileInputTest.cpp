@@ -80,8 +80,8 @@ TEST_F(HostileInput, RefusesARequestNestedDeeperThan64LevelsAndReadsAWideOneAtOn
 }
 
 TEST_F(HostileInput, DropsAClientWhoseHeadersPass64Kilobytes) {
-    const auto head = [](std::size_t bytes) {
-        std::string text = "GET /alive HTTP/1.1\r\nHost: x\r\n";
+    const auto head = [&](std::size_t bytes) {
+        std::string text = "GET /alive HTTP/1.1\r\n" + client.HostLine();
         while (text.size() + 2 < bytes) text += fmt::format("X-Pad: {}\r\n", std::string(60, 'x'));
         return text + "\r\n";
     };

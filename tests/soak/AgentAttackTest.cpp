@@ -92,7 +92,8 @@ TEST_F(AgentAttackTest, HeaderFlood) {
     for (int round = 0; round < Rounds(); ++round) {
         const double before = program.ResidentMegabytes();
         const auto start = SteadyClock::now();
-        const std::size_t taken = client.Flood("GET /alive HTTP/1.1\r\nHost: x\r\n", line, std::size_t{256} << 20);
+        const std::size_t taken =
+            client.Flood("GET /alive HTTP/1.1\r\n" + client.HostLine(), line, std::size_t{256} << 20);
         const double flooded = SecondsSince(start);
         const double after = program.ResidentMegabytes();
         Report("header flood",
@@ -138,8 +139,8 @@ TEST_F(AgentAttackTest, LongClick) {
     for (int round = 0; round < Rounds(); ++round) {
         const auto start = SteadyClock::now();
         // Given up on after 10 s, as a driver would.
-        const RawReply raw = client.Send(fmt::format("POST /action HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
-                                                     command.dump().size(), command.dump()),
+        const RawReply raw = client.Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}",
+                                                     client.HostLine(), command.dump().size(), command.dump()),
                                          10);
         const double answered = SecondsSince(start);
         const Json reply = Json::parse(raw.body, nullptr, false);

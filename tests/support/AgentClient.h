@@ -43,6 +43,8 @@ public:
     // the current popup.
     static std::string NestedCommand(int depth);
     int Port() const { return port; }
+    // The Host header that a plain client sends, with its line ending.
+    std::string HostLine() const;
 
 private:
     int port;

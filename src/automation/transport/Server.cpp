@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "automation/transport/HttpListener.h"
-#include "automation/transport/LoggedText.h"
 #include "automation/transport/RequestReader.h"
+#include "engine/base/LoggedText.h"
 #include "engine/base/Text.h"
 
 namespace Qorx {
