@@ -247,7 +247,7 @@ void HttpListener::Impl::Work() {
         try {
             reply = handler(task.target, task.body);
         } catch (const std::exception& failure) {
-            engine::Log::Error(LoggedText(failure.what()));
+            engine::Log::Error(LoggedText(engine::MessageOf(failure)));
             reply = {refusal(), true};
         }
         {
