@@ -9,6 +9,7 @@
 #include "data/profile/Profile.h"
 #include "engine/base/Text.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/AgentAttacks.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
 
@@ -162,6 +163,21 @@ TEST_F(HostileInput, WritesTheAgentsOwnLinesAsTheyStand) {
     EXPECT_THAT(lines, Contains("[info] AppiumServer")) << "a search by name logs the name alone";
     EXPECT_THAT(lines, Contains("[warning] Server: The request body is not a JSON object"));
 }
+
+// Each shape of attack in its short form; the soak runs them in full on the release build.
+class Attacks : public HostileInput, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(Attacks, KeepTheProgramsMemoryAndLeaveAPlainClientAnswered) {
+    const AgentAttack& attack = AgentAttacks()[GetParam()];
+    RunAttack(attack, client, program, kShortAttacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAttacks().size()),
+                         [](const testing::TestParamInfo<std::size_t>& shape) {
+                             std::string name = AgentAttacks()[shape.param].name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 // Which address the agent takes, and whether it says so, by what turned it on.
 TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {

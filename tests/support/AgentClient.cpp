@@ -121,6 +121,10 @@ bool AgentClient::Accepts() const {
     return socket >= 0;
 }
 
+int AgentClient::Open() const {
+    return Connect(port);
+}
+
 std::size_t AgentClient::Flood(const std::string& start, const std::string& line, std::size_t most) const {
     const int socket = Connect(port);
     if (socket < 0) return 0;
