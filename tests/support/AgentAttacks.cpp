@@ -110,10 +110,11 @@ std::vector<AgentAttack> MakeAttacks() {
                            return Flood(client, "GET /alive HTTP/1.1\r\n" + client.HostLine(), flood + "\r\n", scale);
                        },
                        CheckCutShort});
+    // An empty line that ends with a bare line feed, or with two carriage returns, right after the request line.
     attacks.push_back({"bare lf",
                        [flood](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
-                           return Flood(client, fmt::format("GET /alive HTTP/1.1\nHost: 127.0.0.1:{}\n", client.Port()),
-                                        flood + "\n", scale);
+                           return Flood(client, "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\n", flood + "\r\n",
+                                        scale);
                        },
                        CheckCutShort});
     attacks.push_back({"cr cr lf",
