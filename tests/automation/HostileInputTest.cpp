@@ -151,6 +151,24 @@ TEST_F(HostileInput, LogsClientTextWithItsControlCharactersEscaped) {
     EXPECT_THAT(log, HasSubstr("[ASSERT]_type_not_found_:_Nope\\n[error]_forged\\x00\n"));
 }
 
+TEST_F(HostileInput, AnswersANulWholeAndLogsALongNameCutWithItsLength) {
+    const std::string nul("Nope\0tail", 9);
+    EXPECT_EQ(client.Action("CallStatic", {{"class", nul}})["value"], "type not found : " + nul);
+    // The review's name of 100 KB wrote 100 KB into the log for each request, twice.
+    const std::string longName(100 << 10, 'x');
+    EXPECT_EQ(client.Action("CallStatic", {{"class", longName}})["value"], "type not found : " + longName)
+        << "the reply keeps it whole";
+    EXPECT_EQ(program.Stop(), 0);
+    int cut = 0;
+    for (const std::string& line : LogLines()) {
+        if (line.find("xxxxxxxxxx") == std::string::npos) continue;
+        EXPECT_LT(line.size(), 400u);
+        if (line.ends_with("..._(102400_bytes_in_all)")) ++cut;
+    }
+    EXPECT_EQ(cut, 1) << "the assertion, with the full length";
+    EXPECT_LT(program.LogFile().size(), std::size_t{50} << 10);
+}
+
 TEST_F(HostileInput, WritesTheAgentsOwnLinesAsTheyStand) {
     EXPECT_EQ(client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}})["status"], "0");
     EXPECT_EQ(Parsed(client.Post("/action", "{"))["status"], "13");
