@@ -56,6 +56,8 @@ TEST(IncomingRequest, ReadsEachFramingAndRefusesWhatPassesItsLimits) {
         {"chunks ended by bare line feeds", post + "Transfer-Encoding: Chunked\r\n\r\nA\nabcdefghij\n0\n\n",
          Progress::Complete, "abcdefghij"},
         {"a body up to the close", post + "\r\nhello", Progress::Complete, "hello", true},
+        {"a line of the longest length, in any pieces", get + "X-Long: " + std::string(56, 'x') + "\r\n\r\n",
+         Progress::Complete, ""},
         {"a GET that names no length has no body", get + "\r\nhello", Progress::Complete, ""},
 
         {"a length over the limit, refused before its body", post + "Content-Length: 101\r\n\r\n", Progress::Refused,
@@ -71,6 +73,8 @@ TEST(IncomingRequest, ReadsEachFramingAndRefusesWhatPassesItsLimits) {
          ""},
         {"a chunk size past any limit", post + "Transfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n",
          Progress::Refused, ""},
+        {"a chunk's size line over its limit",
+         post + "Transfer-Encoding: chunked\r\n\r\n0;" + std::string(70, 'x') + "\r\n\r\n", Progress::Refused, ""},
         {"a chunk size that is not hexadecimal", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", Progress::Refused,
          ""},
         {"a chunk longer than its size", post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", Progress::Refused, ""},

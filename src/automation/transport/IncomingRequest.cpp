@@ -63,6 +63,11 @@ bool IncomingRequest::NextLine(std::string_view in, std::size_t& at, bool isHead
     return true;
 }
 
+std::size_t IncomingRequest::PartLength() const {
+    // A carriage return at the end may be the line's ending, which does not count.
+    return line.size() - (line.ends_with('\r') ? 1 : 0);
+}
+
 IncomingRequest::Progress IncomingRequest::Take(std::string_view in, std::size_t& used) {
     used = 0;
     if (progress != Progress::Reading) return progress;
@@ -85,7 +90,7 @@ IncomingRequest::Progress IncomingRequest::Take(std::string_view in, std::size_t
                     break;
                 }
                 if (!isWhole) {
-                    if (line.size() > limits.mostLine) Fail(Progress::Refused, "a line of the head is too long");
+                    if (PartLength() > limits.mostLine) Fail(Progress::Refused, "a line of the head is too long");
                     break;
                 }
                 if (text.size() > limits.mostLine) {
@@ -107,10 +112,11 @@ IncomingRequest::Progress IncomingRequest::Take(std::string_view in, std::size_t
             case Stage::ChunkSize:
             case Stage::ChunkEnd: {
                 const bool isWhole = NextLine(in, at, false, text);
-                if (!isWhole) {
-                    if (line.size() > limits.mostLine) Fail(Progress::Refused, "a chunk's size line is too long");
+                if ((isWhole ? text.size() : PartLength()) > limits.mostLine) {
+                    Fail(Progress::Refused, "a chunk's size line is too long");
                     break;
                 }
+                if (!isWhole) break;
                 if (stage == Stage::ChunkEnd) {
                     if (!text.empty()) {
                         Fail(Progress::Refused, "a chunk does not end where its size says");

@@ -58,6 +58,8 @@ private:
     Progress Fail(Progress outcome, std::string why);
     // The next line, once it has come whole, without its ending; false while it has not.
     bool NextLine(std::string_view bytes, std::size_t& at, bool isHead, std::string& into);
+    // How long the line that has come so far is, as far as it is sure to belong to the line.
+    std::size_t PartLength() const;
     Progress OnRequestLine(std::string_view text);
     Progress OnHeader(std::string_view text);
     Progress OnHeadEnd();
