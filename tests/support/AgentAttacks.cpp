@@ -203,12 +203,6 @@ std::vector<AgentAttack> MakeAttacks() {
         {"idle connections and slow drips",
          [](const AgentClient& client, const RunningProgram& program, const AttackScale& scale) {
              constexpr int kDrippers = 6;
-             std::vector<std::future<double>> drippers;
-             for (int dripper = 0; dripper < kDrippers; ++dripper) {
-                 drippers.push_back(std::async(std::launch::async, [&] {
-                     return client.Drip("GET /alive HTTP/1.1\r\n", "X-Drip: 1\r\n", 1, scale.mostSeconds);
-                 }));
-             }
              std::vector<int> idle;
              AttackOutcome outcome;
              for (int connection = 0; connection < scale.idleConnections; ++connection) {
@@ -217,6 +211,14 @@ std::vector<AgentAttack> MakeAttacks() {
                      outcome.mostDescriptors = std::max(outcome.mostDescriptors, OpenDescriptors(program.Pid()));
                  }
              }
+             // The drips come last, so that they are not the oldest connections, which make room for new ones.
+             std::vector<std::future<double>> drippers;
+             for (int dripper = 0; dripper < kDrippers; ++dripper) {
+                 drippers.push_back(std::async(std::launch::async, [&] {
+                     return client.Drip("GET /alive HTTP/1.1\r\n", "X-Drip: 1\r\n", 1, scale.mostSeconds);
+                 }));
+             }
+             std::this_thread::sleep_for(std::chrono::milliseconds(300));
              const auto asked = SteadyClock::now();
              const bool isAlive = client.IsAlive();
              outcome.seconds = isAlive ? SecondsSince(asked) : -1;
@@ -226,6 +228,7 @@ std::vector<AgentAttack> MakeAttacks() {
              for (const int socket : idle) ::close(socket);
              double longest = 0;
              for (auto& dripper : drippers) longest = std::max(longest, dripper.get());
+             outcome.longestDrip = longest;
              outcome.figures = fmt::format(
                  "{} idle and {} dripping: /alive in {:.3f} s, at most {} descriptors, the "
                  "longest drip held {:.2f} s",
@@ -234,6 +237,7 @@ std::vector<AgentAttack> MakeAttacks() {
          },
          [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale& scale) {
              EXPECT_EQ(outcome.taken, static_cast<std::size_t>(scale.idleConnections)) << "connections were refused";
+             EXPECT_LT(outcome.longestDrip, kMostOpenSeconds) << "a drip outlived its deadline";
              EXPECT_GE(outcome.seconds, 0) << "/alive was not answered";
              EXPECT_LT(outcome.seconds, 1);
              // The program's own descriptors, and the agent's bound on connections.

@@ -32,6 +32,8 @@ struct AttackOutcome {
     RawReply reply;
     // The most descriptors that the program held meanwhile, when the shape counts them.
     int mostDescriptors = 0;
+    // How long the longest of the slow drips stayed open, in seconds, when the shape has them.
+    double longestDrip = 0;
     // What the attack's figures line says.
     std::string figures;
 };
