@@ -310,8 +310,8 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
         limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, scale.idleConnections + kRoom);
         setrlimit(RLIMIT_NOFILE, &limit);
     }
-    // Past the loading screen, whose growth would blur the figures: until a second adds less than 2 MB.
-    constexpr double kSettled = 2;
+    // Past the loading screen, whose growth would blur the figures: until a second adds less than half a megabyte.
+    constexpr double kSettled = 0.5;
     constexpr int kMostSettling = 30;
     for (int second = 0; second < kMostSettling; ++second) {
         const double before = program.ResidentMegabytes();

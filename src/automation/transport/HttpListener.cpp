@@ -160,6 +160,8 @@ struct HttpListener::Impl {
     // Whether it stopped for want of descriptors.
     bool Accept();
     void Add(int socket);
+    // Closes a connection to make room for a new one, the one that matters least; false when every one is answered.
+    bool MakeRoom();
     void Read(std::uint64_t id, Connection& connection);
     void Write(Connection& connection);
     void TakeAnswers();
@@ -370,22 +372,44 @@ bool HttpListener::Impl::Accept() {
 }
 
 void HttpListener::Impl::Add(int socket) {
-    if (connections.size() >= kMostConnections) {
-        const auto oldest = std::ranges::find_if(connections, [](const auto& entry) {
-            return entry.second.phase == Connection::Phase::Reading ||
-                   entry.second.phase == Connection::Phase::Draining;
-        });
-        if (oldest == connections.end()) {
-            ::close(socket);
-            return;
-        }
-        Close(oldest->first);
+    if (connections.size() >= kMostConnections && !MakeRoom()) {
+        ::close(socket);
+        return;
     }
     const IncomingRequest::Limits limits{kMostHeadBytes, kMostLineBytes, kMostBodyBytes, kMostConnectionBytes};
     const std::string local = SocketAddress(socket, getsockname);
     auto [entry, isNew] = connections.try_emplace(
         ++nextId, socket, limits, [this, local](std::string_view value) { return IsOwnHost(value, local); });
     entry->second.deadline = SteadyClock::now() + std::chrono::seconds(kTimeoutSeconds);
+}
+
+bool HttpListener::Impl::MakeRoom() {
+    const auto isReading = [](const Connection& connection) { return connection.phase == Connection::Phase::Reading; };
+    // First the oldest that has sent nothing, once it has been looked at for what may have come since the last wait.
+    for (auto entry = connections.begin(); entry != connections.end();) {
+        const auto [id, isIdle] =
+            std::pair{entry->first, isReading(entry->second) && entry->second.request.Bytes() == 0};
+        Connection& connection = entry->second;
+        ++entry;
+        if (!isIdle) continue;
+        Read(id, connection);
+        const auto found = connections.find(id);
+        if (found == connections.end()) return true;
+        if (isReading(found->second) && found->second.request.Bytes() == 0) {
+            Close(id);
+            return true;
+        }
+    }
+    // Then the oldest that is being refused, and then the oldest that has not sent its request whole.
+    for (const auto phase : {Connection::Phase::Draining, Connection::Phase::Reading}) {
+        const auto oldest =
+            std::ranges::find_if(connections, [phase](const auto& entry) { return entry.second.phase == phase; });
+        if (oldest != connections.end()) {
+            Close(oldest->first);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HttpListener::Impl::IsOwnHost(std::string_view value, const std::string& local) const {

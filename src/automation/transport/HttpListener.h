@@ -8,8 +8,10 @@
 // - A connection has kTimeoutSeconds in all for sending its request and taking its reply, counted from its accept,
 //   however its bytes come; the time that its request waits for the handler is not its own and is not counted. One
 //   that is not done in time is dropped, without a reply if its request had not come whole.
-// - At most kMostConnections are held at once. Past that, the one that has waited longest for its request to come
-//   whole is closed at once, so that a crowd of idle connections cannot shut out a client that sends its request.
+// - At most kMostConnections are held at once. Past that, one is closed at once: the oldest that has sent nothing,
+//   else the oldest that is being refused, else the oldest whose request has not come whole; a new connection is
+//   closed only when every one held is being answered. So a crowd of idle connections cannot shut out a client
+//   that sends its request.
 // - What the connections hold in memory is bounded: a head always has room, but bodies are read on only while all
 //   that is held stays under kMostHeldBytes; the others wait, against their deadlines.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
