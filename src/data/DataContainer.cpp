@@ -11,6 +11,7 @@
 #include "data/records/ContextPool.h"
 #include "device/Device.h"
 #include "engine/Vocabulary.h"
+#include "engine/base/LoggedText.h"
 #include "engine/storage/Files.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/diagnostics/StelvarHelper.h"
@@ -121,10 +122,10 @@ std::shared_ptr<T> DataContainer<T>::Load() {
     try {
         tree = JsonReader::Deserialize<std::shared_ptr<T>>(JsonFileSystem::Read(std::string(T::kTypeName)));
     } catch (const FileNotFoundException& error) {
-        Log::Warning(fmt::format("{} {}.Load() Fail, Making empty one", error.what(), T::kTypeName));
+        Log::Warning(fmt::format("{} {}.Load() Fail, Making empty one", LoggedText(error.what()), T::kTypeName));
         tree = std::make_shared<T>();
     } catch (const JsonDeserializationException& error) {
-        Log::Error(fmt::format("JsonDeserializationException : {}  on {}.txt Line:{}  Col:{}", error.what(),
+        Log::Error(fmt::format("JsonDeserializationException : {}  on {}.txt Line:{}  Col:{}", LoggedText(error.what()),
                                T::kTypeName, error.line, error.column));
     }
     Log::Info(fmt::format("{} Loading done - {}", T::kTypeName, stopwatch.SecondsText()));

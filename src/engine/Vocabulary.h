@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/base/LoggedText.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/collision/Collision.h"
@@ -47,7 +48,7 @@ using engine::Color, engine::Rect, engine::Vec2, engine::Vec3, engine::Vec4;
 using engine::Ease, engine::Eased, engine::Loop, engine::Sequence, engine::Tween, engine::Tweens;
 using engine::EndOfFrame, engine::NextFrame, engine::RealSeconds, engine::Routine, engine::RoutineHandle,
     engine::Seconds, engine::Until;
-using engine::Event, engine::Log, engine::Object, engine::Random, engine::Ref, engine::Value;
+using engine::Event, engine::Log, engine::LoggedText, engine::Object, engine::Random, engine::Ref, engine::Value;
 using engine::Input, engine::Key, engine::MouseButton, engine::TouchPhase;
 using engine::Resources, engine::Settings;
 using engine::Stage, engine::Stages, engine::Templates, engine::World;

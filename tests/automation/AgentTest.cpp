@@ -52,7 +52,7 @@ TEST_F(AgentTest, SendsRepliesInSlicesOfAThousandBytes) {
         if (size % 1000) slices.push_back(size % 1000);
         EXPECT_EQ(reply.chunks, slices) << size;
     }
-    const RawReply alive = client.Send("GET /alive/ HTTP/1.1\r\nHost: x\r\n\r\n");
+    const RawReply alive = client.Send("GET /alive/ HTTP/1.1\r\n" + client.HostLine() + "\r\n");
     EXPECT_EQ(alive.statusLine, "HTTP/1.1 200 OK");
     EXPECT_EQ(alive.body, "Appium-Qorx Socket Server Ready");
     EXPECT_EQ(alive.chunks, std::vector<std::size_t>{31});
@@ -64,8 +64,9 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
         std::string request;
         std::string value;
     };
-    const auto post = [](const std::string& path, const std::string& body) {
-        return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body);
+    const std::string host = client.HostLine();
+    const auto post = [&](const std::string& path, const std::string& body) {
+        return fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", path, host, body.size(), body);
     };
     const std::vector<Case> cases{
         {"not JSON", post("/action", "{\"cmd\": "), "Server: The request body is not a JSON object"},
@@ -78,14 +79,14 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
          "JobRequest cannot assign null data"},
         {"unknown action", post("/action", R"({"cmd": "action", "action": "Format", "params": {}})"), ""},
         {"unknown path", post("/other", "{}"), ""},
-        {"unknown method", "BREW /alive HTTP/1.1\r\nHost: x\r\n\r\n", ""},
+        {"unknown method", "BREW /alive HTTP/1.1\r\n" + host + "\r\n", ""},
         {"not HTTP", "\x01\x02 nonsense\r\n\r\n", ""},
         {"huge body",
-         fmt::format("POST /action HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", 3 << 20,
+         fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", host, 3 << 20,
                      std::string(3 << 20, '{')),
          ""},
         {"long header line",
-         fmt::format("GET /alive HTTP/1.1\r\nHost: x\r\nX-Long: {}\r\n\r\n", std::string(16 << 10, 'x')), ""},
+         fmt::format("GET /alive HTTP/1.1\r\n{}X-Long: {}\r\n\r\n", host, std::string(16 << 10, 'x')), ""},
         {"nested too deep", post("/action", AgentClient::NestedCommand(Qorx::RequestReader::kMostNesting + 1)),
          "Server: The request nests deeper than 64 levels"},
     };
@@ -109,8 +110,8 @@ TEST_F(AgentTest, ASilentOrHalfSentRequestHoldsUpNobody) {
         return std::async(std::launch::async, [&, start] { return client.Send(start, 30); });
     };
     auto silent = held("");
-    auto halfHeaders = held("POST /action HTTP/1.1\r\nHost: x\r\nContent-Le");
-    auto halfBody = held("POST /action HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{\"cmd\"");
+    auto halfHeaders = held("POST /action HTTP/1.1\r\n" + client.HostLine() + "Content-Le");
+    auto halfBody = held("POST /action HTTP/1.1\r\n" + client.HostLine() + "Content-Length: 100\r\n\r\n{\"cmd\"");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(client.IsAlive());

@@ -9,6 +9,7 @@
 #include "data/profile/Profile.h"
 #include "engine/base/Text.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/AgentAttacks.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
 
@@ -80,8 +81,8 @@ TEST_F(HostileInput, RefusesARequestNestedDeeperThan64LevelsAndReadsAWideOneAtOn
 }
 
 TEST_F(HostileInput, DropsAClientWhoseHeadersPass64Kilobytes) {
-    const auto head = [](std::size_t bytes) {
-        std::string text = "GET /alive HTTP/1.1\r\nHost: x\r\n";
+    const auto head = [&](std::size_t bytes) {
+        std::string text = "GET /alive HTTP/1.1\r\n" + client.HostLine();
         while (text.size() + 2 < bytes) text += fmt::format("X-Pad: {}\r\n", std::string(60, 'x'));
         return text + "\r\n";
     };
@@ -150,6 +151,24 @@ TEST_F(HostileInput, LogsClientTextWithItsControlCharactersEscaped) {
     EXPECT_THAT(log, HasSubstr("[ASSERT]_type_not_found_:_Nope\\n[error]_forged\\x00\n"));
 }
 
+TEST_F(HostileInput, AnswersANulWholeAndLogsALongNameCutWithItsLength) {
+    const std::string nul("Nope\0tail", 9);
+    EXPECT_EQ(client.Action("CallStatic", {{"class", nul}})["value"], "type not found : " + nul);
+    // The review's name of 100 KB wrote 100 KB into the log for each request, twice.
+    const std::string longName(100 << 10, 'x');
+    EXPECT_EQ(client.Action("CallStatic", {{"class", longName}})["value"], "type not found : " + longName)
+        << "the reply keeps it whole";
+    EXPECT_EQ(program.Stop(), 0);
+    int cut = 0;
+    for (const std::string& line : LogLines()) {
+        if (line.find("xxxxxxxxxx") == std::string::npos) continue;
+        EXPECT_LT(line.size(), 400u);
+        if (line.ends_with("..._(102400_bytes_in_all)")) ++cut;
+    }
+    EXPECT_EQ(cut, 1) << "the assertion, with the full length";
+    EXPECT_LT(program.LogFile().size(), std::size_t{50} << 10);
+}
+
 TEST_F(HostileInput, WritesTheAgentsOwnLinesAsTheyStand) {
     EXPECT_EQ(client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}})["status"], "0");
     EXPECT_EQ(Parsed(client.Post("/action", "{"))["status"], "13");
@@ -162,6 +181,21 @@ TEST_F(HostileInput, WritesTheAgentsOwnLinesAsTheyStand) {
     EXPECT_THAT(lines, Contains("[info] AppiumServer")) << "a search by name logs the name alone";
     EXPECT_THAT(lines, Contains("[warning] Server: The request body is not a JSON object"));
 }
+
+// Each shape of attack in its short form; the soak runs them in full on the release build.
+class Attacks : public HostileInput, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(Attacks, KeepTheProgramsMemoryAndLeaveAPlainClientAnswered) {
+    const AgentAttack& attack = AgentAttacks()[GetParam()];
+    RunAttack(attack, client, program, kShortAttacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAttacks().size()),
+                         [](const testing::TestParamInfo<std::size_t>& shape) {
+                             std::string name = AgentAttacks()[shape.param].name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 // Which address the agent takes, and whether it says so, by what turned it on.
 TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {

@@ -41,6 +41,16 @@ TEST(Profile, AnInstallTimeInAnotherFormBecomesNow) {
     EXPECT_EQ(Profile::InstallTime(), Clock::UtcNow());
 }
 
+TEST(Profile, WritesStoredTextIntoTheLogEscaped) {
+    Game game({.boot = Boot::EngineOnly});
+    Settings().SetString("InstallTime", "\xff\xfe\n[error] forged");
+    game.ExpectLog("Profile.InstallTime parse Error : \\xff\\xfe\\n[error] forged");
+    EXPECT_EQ(Profile::InstallTime(), Clock::UtcNow());
+    Settings().SetString("CurrentVersion", "0.9\xc3");
+    Profile::CheckCurrentVersion();
+    EXPECT_EQ(game.Logged("Profile.OnAppVersionChanged 0.9\\xc3 => "), 1);
+}
+
 struct UpdateListener : Component {
     void OnAppVersionChanged(const Value& versions) {
         heard.push_back(versions[0].As<std::string>() + ">" + versions[1].As<std::string>());

@@ -1,7 +1,9 @@
 // The review's attacks on the test agent of the real program, each at its full size, over the loopback interface: a
-// body nested 100,000 deep, a 1 MB object, 256 MB of header lines, six clients that drip a header line every 3 s, and
-// a long click of 1e9 seconds. The program must live on, keep its memory and answer the next client in time. Each
-// prints one line of figures, "attack: ..."; ./run soak runs them on the release build, LUMORA_SOAK_ATTACKS times.
+// body nested 100,000 deep, a 1 MB object, 256 MB of header lines, six clients that drip a header line every 3 s, a
+// long click of 1e9 seconds, and every shape of the shared table of attacks (floods of a gigabyte in every framing,
+// a sender that never pauses, a thousand idle connections, a web page's requests). The program must live on, keep its
+// memory and answer the next client in time. Each prints one line of figures, "attack: ..."; ./run soak runs them on
+// the release build, LUMORA_SOAK_ATTACKS times.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <future>
 #include <thread>
 
+#include "support/AgentAttacks.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
 
@@ -54,6 +57,24 @@ protected:
     RunningProgram program;
 };
 
+class Shapes : public AgentAttackTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(Shapes, InFull) {
+    const AgentAttack& attack = AgentAttacks()[GetParam()];
+    for (int round = 0; round < Rounds(); ++round) {
+        const AttackFigures figures = RunAttack(attack, client, program, kFullAttacks);
+        fmt::print("{}; {}\n", FiguresLine(attack, figures), program.IsRunning() ? "alive" : "dead");
+        std::fflush(stdout);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Shapes, testing::Range(std::size_t{0}, AgentAttacks().size()),
+                         [](const testing::TestParamInfo<std::size_t>& shape) {
+                             std::string name = AgentAttacks()[shape.param].name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
 TEST_F(AgentAttackTest, Deep) {
     const std::string body = AgentClient::NestedCommand(100000);
     for (int round = 0; round < Rounds(); ++round) {
@@ -92,7 +113,8 @@ TEST_F(AgentAttackTest, HeaderFlood) {
     for (int round = 0; round < Rounds(); ++round) {
         const double before = program.ResidentMegabytes();
         const auto start = SteadyClock::now();
-        const std::size_t taken = client.Flood("GET /alive HTTP/1.1\r\nHost: x\r\n", line, std::size_t{256} << 20);
+        const std::size_t taken =
+            client.Flood("GET /alive HTTP/1.1\r\n" + client.HostLine(), line, std::size_t{256} << 20);
         const double flooded = SecondsSince(start);
         const double after = program.ResidentMegabytes();
         Report("header flood",
@@ -138,8 +160,8 @@ TEST_F(AgentAttackTest, LongClick) {
     for (int round = 0; round < Rounds(); ++round) {
         const auto start = SteadyClock::now();
         // Given up on after 10 s, as a driver would.
-        const RawReply raw = client.Send(fmt::format("POST /action HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
-                                                     command.dump().size(), command.dump()),
+        const RawReply raw = client.Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}",
+                                                     client.HostLine(), command.dump().size(), command.dump()),
                                          10);
         const double answered = SecondsSince(start);
         const Json reply = Json::parse(raw.body, nullptr, false);

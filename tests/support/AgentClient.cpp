@@ -93,13 +93,17 @@ RawReply AgentClient::Send(const std::string& request, double timeoutSeconds) co
 
 RawReply AgentClient::Post(const std::string& path, const std::string& body) const {
     return Send(
-        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        fmt::format("POST {} HTTP/1.1\r\n{}Content-Type: application/json\r\n"
                     "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                    path, body.size(), body));
+                    path, HostLine(), body.size(), body));
+}
+
+std::string AgentClient::HostLine() const {
+    return fmt::format("Host: 127.0.0.1:{}\r\n", port);
 }
 
 bool AgentClient::IsAlive() const {
-    return Send("GET /alive HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", 10).body ==
+    return Send("GET /alive HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n", 10).body ==
            "Appium-Qorx Socket Server Ready";
 }
 
@@ -115,6 +119,10 @@ bool AgentClient::Accepts() const {
     const int socket = Connect(port);
     if (socket >= 0) close(socket);
     return socket >= 0;
+}
+
+int AgentClient::Open() const {
+    return Connect(port);
 }
 
 std::size_t AgentClient::Flood(const std::string& start, const std::string& line, std::size_t most) const {

@@ -31,6 +31,8 @@ public:
 
     // Whether a connection is accepted at all.
     bool Accepts() const;
+    // A connection that sends nothing; its socket, or -1 when it failed. The caller closes it.
+    int Open() const;
 
     // Sends the start, then the line again and again, up to `most` bytes in all or until the agent stops taking them;
     // gives how many bytes it took.
@@ -43,6 +45,8 @@ public:
     // the current popup.
     static std::string NestedCommand(int depth);
     int Port() const { return port; }
+    // The Host header that a plain client sends, with its line ending.
+    std::string HostLine() const;
 
 private:
     int port;

@@ -11,7 +11,7 @@
 #include "automation/elements/Element.h"
 #include "automation/elements/ElementId.h"
 #include "automation/requests/Commands.h"
-#include "automation/transport/LoggedText.h"
+#include "engine/base/LoggedText.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasField.h"

@@ -3,8 +3,8 @@
 
 #include "automation/requests/Commands.h"
 #include "automation/requests/StaticCalls.h"
-#include "automation/transport/LoggedText.h"
 #include "core/platform/Context.h"
+#include "engine/base/LoggedText.h"
 #include "services/ads/AdManager.h"
 #include "services/diagnostics/Debugger.h"
 

@@ -40,7 +40,7 @@ Rect WorldArea(Node& node) {
 }
 
 std::string FailureText(const std::exception& failure) {
-    return fmt::format("{}: {}", engine::Demangle(typeid(failure).name()), failure.what());
+    return fmt::format("{}: {}", engine::Demangle(typeid(failure).name()), engine::MessageOf(failure));
 }
 
 // The class table is the whole of what the agent may reach: properties, and the methods that messages reach.

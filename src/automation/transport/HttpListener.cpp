@@ -1,296 +1,529 @@
 #include "automation/transport/HttpListener.h"
 
 #include <arpa/inet.h>
-#include <httplib.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
+#include "automation/transport/IncomingRequest.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/LoggedText.h"
+#include "engine/base/Text.h"
 
 namespace Qorx {
 namespace {
 
-// Threads that read requests; answering them is one at a time. A few silent clients do not stop the others.
-constexpr std::size_t kReaders = 4;
+namespace text = engine::text;
+using engine::LoggedText;
+using SteadyClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::milliseconds;
+
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 constexpr const char* kTextType = "text/plain; charset=utf-8";
-// How long stopping waits for replies that are being written; a client that reads slowly is not waited for.
+// How long stopping waits for replies that are being made or written; a client that reads slowly is not waited for.
 constexpr auto kMostDrainTime = std::chrono::seconds(2);
-// How often a wait for a client looks whether the listener is stopping.
-constexpr auto kStopCheck = std::chrono::milliseconds(100);
+// How long accepting rests when the process has no descriptor left, so that the loop does not spin.
+constexpr auto kAcceptRest = Milliseconds(100);
+// The longest that the loop sleeps when nothing happens; only a bound, every event wakes it.
+constexpr auto kMostSleep = Milliseconds(1000);
+constexpr std::size_t kReadBytes = 64 << 10;
+constexpr int kDefaultPort = 80;
 
-using SteadyClock = std::chrono::steady_clock;
-
-// When the connection that this reader thread is about to serve was accepted.
-thread_local SteadyClock::time_point acceptedAt;
-
-// The library's pool of reader threads, which also tells each task when its connection was accepted: the library
-// hands over a connection as soon as it has accepted it.
-class ReaderPool final : public httplib::ThreadPool {
-public:
-    using ThreadPool::ThreadPool;
-    void enqueue(std::function<void()> task) override {
-        ThreadPool::enqueue([task = std::move(task), accepted = SteadyClock::now()] {
-            acceptedAt = accepted;
-            task();
-        });
+std::string SocketAddress(int socket, int (*query)(int, sockaddr*, socklen_t*)) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (query(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text.data(), text.size());
+    } else if (address.ss_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text.data(), text.size());
     }
-};
+    return text.data();
+}
 
-// One connection, as the library reads and writes it, that gives up on the client at the request's deadline or once
-// its head has grown too large. A dropped connection neither reads nor writes any more, so no reply goes out.
-class GuardedStream final : public httplib::Stream {
-public:
-    GuardedStream(int socket, SteadyClock::time_point deadline, const std::atomic<bool>& isStopping)
-        : socket_(socket), deadline(deadline), isStopping(isStopping) {}
+int SocketPort(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return 0;
+}
 
-    bool is_readable() const override { return start < end || Wait(POLLIN, deadline); }
-    bool is_writable() const override {
-        return !isDropped && Wait(POLLOUT, SteadyClock::now() + std::chrono::seconds(HttpListener::kTimeoutSeconds));
+std::string Head(std::string_view status, std::string_view type, std::string_view framing) {
+    return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\n{}\r\nConnection: close\r\n\r\n", status, type, framing);
+}
+
+// The whole of a reply on the wire: its head, then its text in slices, each a chunk of its own.
+std::string ReplyBytes(const HttpListener::Reply& reply, bool isHeadOnly) {
+    std::string out = Head("200 OK", reply.isJson ? kJsonType : kTextType, "Transfer-Encoding: chunked");
+    if (isHeadOnly) return out;
+    for (std::size_t at = 0; at < reply.text.size(); at += HttpListener::kSliceBytes) {
+        const std::size_t size = std::min(HttpListener::kSliceBytes, reply.text.size() - at);
+        out += fmt::format("{:x}\r\n", size);
+        out.append(reply.text, at, size);
+        out += "\r\n";
     }
+    return out + "0\r\n\r\n";
+}
 
-    ssize_t read(char* into, std::size_t size) override {
-        if (isDropped) return -1;
-        if (start == end) {
-            if (!Wait(POLLIN, deadline)) return Drop();
-            const ssize_t count = ::recv(socket_, buffer.data(), buffer.size(), 0);
-            if (count <= 0) return count;
-            start = 0;
-            end = static_cast<std::size_t>(count);
-        }
-        std::size_t count = std::min(size, end - start);
-        if (!isHeadRead) {
-            count = HeadBytes(count);
-            headBytes += count;
-            if (!isHeadRead && headBytes > HttpListener::kMostHeadBytes) return Drop();
-        }
-        std::memcpy(into, buffer.data() + start, count);
-        start += count;
-        return static_cast<ssize_t>(count);
-    }
+std::string RefusalBytes(const std::string& text, bool isForbidden) {
+    return Head(isForbidden ? "403 Forbidden" : "200 OK", kJsonType, fmt::format("Content-Length: {}", text.size())) +
+           text;
+}
 
-    ssize_t write(const char* from, std::size_t size) override {
-        if (!is_writable()) return -1;
-        return ::send(socket_, from, size, MSG_NOSIGNAL);
-    }
+struct Connection {
+    enum class Phase {
+        // Its request is coming in.
+        Reading,
+        // Its request is whole and waits for the handler, or is with it; its own time stands still meanwhile.
+        Waiting,
+        // Its reply goes out; then it is closed.
+        Writing,
+        // Its refusal goes out, and what it still sends is read and thrown away, so that it gets to see the refusal.
+        Draining,
+    };
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
-    socket_t socket() const override { return socket_; }
+    Connection(int socket, IncomingRequest::Limits limits, std::function<bool(std::string_view)> isOwnHost)
+        : socket(socket), request(limits, std::move(isOwnHost)) {}
 
-private:
-    ssize_t Drop() {
-        isDropped = true;
-        return -1;
-    }
-
-    // Of the next `count` buffered bytes, those up to and including the blank line that ends the head.
-    std::size_t HeadBytes(std::size_t count) {
-        for (std::size_t at = 0; at < count; ++at) {
-            const char c = buffer[start + at];
-            if (c == '\n') {
-                if (lineLength == 0 && hasLine) {
-                    isHeadRead = true;
-                    return at + 1;
-                }
-                hasLine = hasLine || lineLength > 0;
-                lineLength = 0;
-            } else if (c != '\r') {
-                ++lineLength;
-            }
-        }
-        return count;
-    }
-
-    // Whether the socket is ready before `until`; false too once the listener is stopping. What has come in already
-    // counts even past `until`: a request that was sent in time may have waited for a reader behind a long job.
-    bool Wait(short events, SteadyClock::time_point until) const {
-        for (;;) {
-            if (isStopping) return false;
-            const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now()),
-                                       std::chrono::milliseconds(0));
-            pollfd wanted{socket_, events, 0};
-            const int ready = ::poll(&wanted, 1, static_cast<int>(std::min(left, kStopCheck).count()));
-            if (ready > 0) return true;
-            if ((ready < 0 && errno != EINTR) || left.count() == 0) return false;
-        }
-    }
-
-    template <class Query>
-    void Address(Query query, std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        ip.clear();
-        port = 0;
-        if (query(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
-        std::array<char, INET6_ADDRSTRLEN> text{};
-        if (address.ss_family == AF_INET) {
-            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-            inet_ntop(AF_INET, &v4.sin_addr, text.data(), text.size());
-            port = ntohs(v4.sin_port);
-        } else if (address.ss_family == AF_INET6) {
-            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-            inet_ntop(AF_INET6, &v6.sin6_addr, text.data(), text.size());
-            port = ntohs(v6.sin6_port);
-        }
-        ip = text.data();
-    }
-
-    int socket_;
+    int socket;
     SteadyClock::time_point deadline;
-    const std::atomic<bool>& isStopping;
-    std::array<char, 4096> buffer{};
-    std::size_t start = 0;
-    std::size_t end = 0;
-    // What has been read of the head, and of its current line.
-    std::size_t headBytes = 0;
-    std::size_t lineLength = 0;
-    bool hasLine = false;
-    bool isHeadRead = false;
-    bool isDropped = false;
+    // What was left of its time when it began to wait.
+    SteadyClock::duration left{};
+    IncomingRequest request;
+    Phase phase = Phase::Reading;
+    std::string out;
+    std::size_t sent = 0;
+    std::size_t held = 0;
+    std::size_t drained = 0;
+    bool isHeadOnly = false;
+    bool isShut = false;
 };
 
-// The library's server, reading each connection through a GuardedStream, for one request.
-class GuardedServer final : public httplib::Server {
-public:
-    std::atomic<bool> isStopping = false;
+struct Task {
+    std::uint64_t id;
+    std::string target;
+    std::string body;
+};
 
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        bool isAnswered = false;
-        if (svr_sock_ != INVALID_SOCKET) {
-            GuardedStream stream(socket, acceptedAt + std::chrono::seconds(HttpListener::kTimeoutSeconds), isStopping);
-            bool isClosed = false;
-            isAnswered = process_request(stream, true, isClosed, nullptr);
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return isAnswered;
-    }
+struct Answer {
+    std::uint64_t id;
+    HttpListener::Reply reply;
 };
 
 }  // namespace
 
 struct HttpListener::Impl {
-    GuardedServer server;
     Handler handler;
     Refusal refusal;
-    std::mutex oneAtATime;
-    // Requests whose replies have not been written out yet. The library drops a chunked reply once it is stopped.
-    std::mutex flightLock;
-    std::condition_variable landed;
-    int inFlight = 0;
-    // The library ignores a stop that comes before it has begun to listen, so the two sides tell each other.
-    std::atomic<bool> isStopRequested = false;
-    std::atomic<bool> hasRunBegun = false;
-    std::atomic<bool> hasRunEnded = false;
-};
+    int listening = -1;
+    int wake = -1;
+    std::string host;
+    int port = 0;
+    std::atomic<bool> isStopping = false;
 
-namespace {
+    // The connections by the order of their accept, so the first is the oldest.
+    std::map<std::uint64_t, Connection> connections;
+    std::uint64_t nextId = 0;
+    std::array<char, kReadBytes> buffer{};
 
-// Counts a request from the moment its handler begins until its reply has been written.
-class Flight {
-public:
-    explicit Flight(HttpListener::Impl& impl) : impl(impl) {
-        const std::lock_guard lock(impl.flightLock);
-        ++impl.inFlight;
+    std::mutex lock;
+    std::condition_variable hasTask;
+    std::deque<Task> tasks;
+    std::deque<Answer> answers;
+    bool isWorkerEnding = false;
+    bool isWorkerBusy = false;
+
+    void Loop();
+    void Work();
+    // Whether it stopped for want of descriptors.
+    bool Accept();
+    void Add(int socket);
+    // Closes a connection to make room for a new one, the one that matters least; false when every one is answered.
+    bool MakeRoom();
+    void Read(std::uint64_t id, Connection& connection);
+    void Write(Connection& connection);
+    void TakeAnswers();
+    void Close(std::uint64_t id);
+    void Hand(std::uint64_t id, Connection& connection);
+    void Refuse(Connection& connection, bool isForbidden);
+    bool IsOwnHost(std::string_view value, const std::string& local) const;
+    void Signal() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
     }
-    ~Flight() {
-        {
-            const std::lock_guard lock(impl.flightLock);
-            --impl.inFlight;
-        }
-        impl.landed.notify_all();
-    }
-    Flight(const Flight&) = delete;
-    Flight& operator=(const Flight&) = delete;
-
-private:
-    HttpListener::Impl& impl;
 };
-
-}  // namespace
 
 HttpListener::HttpListener(Handler handler, Refusal refusal) : impl(std::make_unique<Impl>()) {
     impl->handler = std::move(handler);
     impl->refusal = std::move(refusal);
-    httplib::Server& server = impl->server;
-    server.new_task_queue = [] { return new ReaderPool(kReaders); };
-    server.set_write_timeout(kTimeoutSeconds, 0);
-    server.set_payload_max_length(kMostBodyBytes);
-
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        auto flight = std::make_shared<Flight>(*impl);
-        Reply reply;
-        {
-            const std::lock_guard lock(impl->oneAtATime);
-            reply = impl->handler(request.target, request.body);
-        }
-        auto text = std::make_shared<std::string>(std::move(reply.text));
-        response.status = 200;
-        response.set_chunked_content_provider(
-            reply.isJson ? kJsonType : kTextType, [text, flight](std::size_t offset, httplib::DataSink& sink) {
-                if (offset < text->size()) {
-                    const std::size_t size = std::min(kSliceBytes, text->size() - offset);
-                    return sink.write(text->data() + offset, size);
-                }
-                sink.done();
-                return true;
-            });
-    };
-    const std::string everything = ".*";
-    server.Get(everything, answer);
-    server.Post(everything, answer);
-    server.Put(everything, answer);
-    server.Patch(everything, answer);
-    server.Delete(everything, answer);
-    server.Options(everything, answer);
-    server.set_error_handler([this](const httplib::Request&, httplib::Response& response) {
-        response.status = 200;
-        response.set_content(impl->refusal(), kJsonType);
-    });
+    impl->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (impl->wake < 0)
+        throw engine::Error(fmt::format("Cannot make the listener's wake-up: {}", std::strerror(errno)));
 }
 
 HttpListener::~HttpListener() {
     Stop();
+    for (const auto& [id, connection] : impl->connections) ::close(connection.socket);
+    if (impl->listening >= 0) ::close(impl->listening);
+    ::close(impl->wake);
 }
 
 void HttpListener::Bind(const std::string& host, int port) {
-    if (!impl->server.bind_to_port(host, port)) {
-        throw engine::Error(fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (const int failed = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); failed != 0) {
+        throw engine::Error(fmt::format("Cannot listen on {}:{}: {}", host, port, gai_strerror(failed)));
     }
+    const int socket = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int yes = 1;
+    const bool isBound = socket >= 0 && setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+                         ::bind(socket, found->ai_addr, found->ai_addrlen) == 0 && ::listen(socket, SOMAXCONN) == 0;
+    const int error = errno;
+    freeaddrinfo(found);
+    if (!isBound) {
+        if (socket >= 0) ::close(socket);
+        throw engine::Error(fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(error)));
+    }
+    impl->listening = socket;
+    impl->host = text::Lower(host);
+    impl->port = SocketPort(socket);
 }
 
 void HttpListener::Run() {
-    impl->hasRunBegun = true;
-    if (!impl->isStopRequested) impl->server.listen_after_bind();
-    impl->hasRunEnded = true;
+    std::thread worker([this] { impl->Work(); });
+    impl->Loop();
+    {
+        const std::lock_guard lock(impl->lock);
+        impl->isWorkerEnding = true;
+        impl->tasks.clear();
+    }
+    impl->hasTask.notify_all();
+    worker.join();
+    for (const auto& [id, connection] : impl->connections) ::close(connection.socket);
+    impl->connections.clear();
 }
 
 void HttpListener::Stop() {
+    impl->isStopping = true;
+    impl->Signal();
+}
+
+void HttpListener::Impl::Work() {
+    for (;;) {
+        Task task;
+        {
+            std::unique_lock guard(lock);
+            hasTask.wait(guard, [&] { return isWorkerEnding || !tasks.empty(); });
+            if (tasks.empty()) return;
+            task = std::move(tasks.front());
+            tasks.pop_front();
+            isWorkerBusy = true;
+        }
+        Reply reply;
+        try {
+            reply = handler(task.target, task.body);
+        } catch (const std::exception& failure) {
+            engine::Log::Error(LoggedText(engine::MessageOf(failure)));
+            reply = {refusal(), true};
+        }
+        {
+            const std::lock_guard guard(lock);
+            answers.push_back({task.id, std::move(reply)});
+            isWorkerBusy = false;
+        }
+        Signal();
+    }
+}
+
+void HttpListener::Impl::Loop() {
+    std::vector<pollfd> waits;
+    std::vector<std::uint64_t> ids;
+    SteadyClock::time_point restUntil{};
+    std::optional<SteadyClock::time_point> drainUntil;
+    for (;;) {
+        const auto now = SteadyClock::now();
+        if (isStopping && !drainUntil) {
+            // No new connection, and none whose request is not whole yet; those that wait for a reply get it.
+            drainUntil = now + kMostDrainTime;
+            if (listening >= 0) ::close(listening);
+            listening = -1;
+            std::vector<std::uint64_t> unfinished;
+            for (const auto& [id, connection] : connections) {
+                if (connection.phase == Connection::Phase::Reading) unfinished.push_back(id);
+            }
+            for (const std::uint64_t id : unfinished) Close(id);
+        }
+        if (drainUntil) {
+            bool isBusy = false;
+            {
+                const std::lock_guard guard(lock);
+                isBusy = isWorkerBusy || !tasks.empty() || !answers.empty();
+            }
+            const bool isWriting = std::ranges::any_of(connections, [](const auto& entry) {
+                return entry.second.phase == Connection::Phase::Waiting ||
+                       entry.second.phase == Connection::Phase::Writing;
+            });
+            if ((!isBusy && !isWriting) || now >= *drainUntil) return;
+        }
+
+        std::size_t held = 0;
+        for (const auto& [id, connection] : connections) {
+            held += connection.phase == Connection::Phase::Reading ? connection.request.Held() : connection.held;
+        }
+        waits.clear();
+        ids.clear();
+        waits.push_back({wake, POLLIN, 0});
+        ids.push_back(0);
+        const bool isAccepting = listening >= 0 && now >= restUntil;
+        if (isAccepting) {
+            waits.push_back({listening, POLLIN, 0});
+            ids.push_back(0);
+        }
+        auto wakeAt = now + kMostSleep;
+        if (!isAccepting && listening >= 0) wakeAt = std::min(wakeAt, restUntil);
+        if (drainUntil) wakeAt = std::min(wakeAt, *drainUntil);
+        for (const auto& [id, connection] : connections) {
+            short events = 0;
+            switch (connection.phase) {
+                case Connection::Phase::Reading:
+                    if (!connection.request.IsHeadRead() || held < kMostHeldBytes) events |= POLLIN;
+                    [[fallthrough]];
+                case Connection::Phase::Writing:
+                case Connection::Phase::Draining:
+                    if (connection.sent < connection.out.size()) events |= POLLOUT;
+                    if (connection.phase == Connection::Phase::Draining) events |= POLLIN;
+                    wakeAt = std::min(wakeAt, connection.deadline);
+                    break;
+                case Connection::Phase::Waiting: break;
+            }
+            if (events == 0) continue;
+            waits.push_back({connection.socket, events, 0});
+            ids.push_back(id);
+        }
+        const auto sleep = std::max(std::chrono::ceil<Milliseconds>(wakeAt - now), Milliseconds(0));
+        const int ready = ::poll(waits.data(), waits.size(), static_cast<int>(sleep.count()));
+        if (ready < 0 && errno != EINTR) {
+            engine::Log::Error(fmt::format("Server: Waiting for requests failed: {}", std::strerror(errno)));
+            std::this_thread::sleep_for(kAcceptRest);
+            continue;
+        }
+        for (std::size_t at = 0; ready > 0 && at < waits.size(); ++at) {
+            if (waits[at].revents == 0) continue;
+            if (waits[at].fd == wake) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+            } else if (waits[at].fd == listening) {
+                if (Accept()) restUntil = SteadyClock::now() + kAcceptRest;
+            } else if (const auto found = connections.find(ids[at]); found != connections.end()) {
+                Connection& connection = found->second;
+                if (waits[at].revents & (POLLIN | POLLHUP | POLLERR)) Read(found->first, connection);
+                if (connections.contains(ids[at]) && (waits[at].revents & POLLOUT)) Write(connection);
+                if (connections.contains(ids[at]) && connection.phase == Connection::Phase::Writing &&
+                    connection.sent == connection.out.size()) {
+                    Close(ids[at]);
+                }
+            }
+        }
+        TakeAnswers();
+        const auto after = SteadyClock::now();
+        std::vector<std::uint64_t> late;
+        for (const auto& [id, connection] : connections) {
+            if (connection.phase != Connection::Phase::Waiting && after >= connection.deadline) late.push_back(id);
+        }
+        for (const std::uint64_t id : late) Close(id);
+    }
+}
+
+bool HttpListener::Impl::Accept() {
+    for (;;) {
+        const int socket = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
+        }
+        Add(socket);
+    }
+}
+
+void HttpListener::Impl::Add(int socket) {
+    if (connections.size() >= kMostConnections && !MakeRoom()) {
+        ::close(socket);
+        return;
+    }
+    const IncomingRequest::Limits limits{kMostHeadBytes, kMostLineBytes, kMostBodyBytes, kMostConnectionBytes};
+    const std::string local = SocketAddress(socket, getsockname);
+    auto [entry, isNew] = connections.try_emplace(
+        ++nextId, socket, limits, [this, local](std::string_view value) { return IsOwnHost(value, local); });
+    entry->second.deadline = SteadyClock::now() + std::chrono::seconds(kTimeoutSeconds);
+}
+
+bool HttpListener::Impl::MakeRoom() {
+    const auto isReading = [](const Connection& connection) { return connection.phase == Connection::Phase::Reading; };
+    // First the oldest that has sent nothing, once it has been looked at for what may have come since the last wait.
+    for (auto entry = connections.begin(); entry != connections.end();) {
+        const auto [id, isIdle] =
+            std::pair{entry->first, isReading(entry->second) && entry->second.request.Bytes() == 0};
+        Connection& connection = entry->second;
+        ++entry;
+        if (!isIdle) continue;
+        Read(id, connection);
+        const auto found = connections.find(id);
+        if (found == connections.end()) return true;
+        if (isReading(found->second) && found->second.request.Bytes() == 0) {
+            Close(id);
+            return true;
+        }
+    }
+    // Then the oldest that is being refused, and then the oldest that has not sent its request whole.
+    for (const auto phase : {Connection::Phase::Draining, Connection::Phase::Reading}) {
+        const auto oldest =
+            std::ranges::find_if(connections, [phase](const auto& entry) { return entry.second.phase == phase; });
+        if (oldest != connections.end()) {
+            Close(oldest->first);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HttpListener::Impl::IsOwnHost(std::string_view value, const std::string& local) const {
+    std::string_view name = value;
+    std::optional<int> named;
+    const std::size_t colon = value.rfind(':');
+    const std::size_t bracket = value.rfind(']');
+    if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket)) {
+        name = value.substr(0, colon);
+        named = text::ToInt(value.substr(colon + 1));
+        if (!named) return false;
+    }
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    // A port left out is the default one.
+    if (named.value_or(kDefaultPort) != port) return false;
+    const std::string lower = text::Lower(name);
+    return lower == "127.0.0.1" || lower == "localhost" || lower == host || (!local.empty() && lower == local);
+}
+
+void HttpListener::Impl::Read(std::uint64_t id, Connection& connection) {
+    const ssize_t count = ::recv(connection.socket, buffer.data(), buffer.size(), 0);
+    if (count < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) Close(id);
+        return;
+    }
+    if (connection.phase == Connection::Phase::Draining) {
+        connection.drained += static_cast<std::size_t>(count);
+        if (count == 0 || connection.drained > kMostConnectionBytes) Close(id);
+        return;
+    }
+    if (connection.phase != Connection::Phase::Reading) return;
+    std::size_t used = 0;
+    const IncomingRequest::Progress progress =
+        count == 0 ? connection.request.End()
+                   : connection.request.Take(std::string_view(buffer.data(), static_cast<std::size_t>(count)), used);
+    // What a refused client sends from here on is thrown away, within the one limit on all that it sends.
+    connection.drained = connection.request.Bytes() + (static_cast<std::size_t>(count) - used);
+    switch (progress) {
+        case IncomingRequest::Progress::Reading:
+            if (connection.request.TakeContinue()) connection.out += "HTTP/1.1 100 Continue\r\n\r\n";
+            break;
+        case IncomingRequest::Progress::Complete: Hand(id, connection); break;
+        case IncomingRequest::Progress::Refused: Refuse(connection, false); break;
+        case IncomingRequest::Progress::Forbidden:
+            engine::Log::Warning(LoggedText("Server: Refused a request with " + connection.request.Reason()));
+            Refuse(connection, true);
+            break;
+        case IncomingRequest::Progress::Dropped: Close(id); break;
+    }
+}
+
+void HttpListener::Impl::Hand(std::uint64_t id, Connection& connection) {
+    connection.phase = Connection::Phase::Waiting;
+    connection.left = connection.deadline - SteadyClock::now();
+    connection.isHeadOnly = connection.request.Method() == "HEAD";
+    connection.held = connection.request.Body().size();
     {
-        std::unique_lock lock(impl->flightLock);
-        impl->landed.wait_for(lock, kMostDrainTime, [this] { return impl->inFlight == 0; });
+        const std::lock_guard guard(lock);
+        tasks.push_back({id, connection.request.Target(), std::move(connection.request.Body())});
     }
-    impl->isStopRequested = true;
-    impl->server.isStopping = true;
-    if (impl->hasRunBegun) {
-        while (!impl->server.is_running() && !impl->hasRunEnded) std::this_thread::yield();
+    hasTask.notify_one();
+}
+
+void HttpListener::Impl::Refuse(Connection& connection, bool isForbidden) {
+    connection.phase = Connection::Phase::Draining;
+    connection.out += RefusalBytes(refusal(), isForbidden);
+}
+
+void HttpListener::Impl::TakeAnswers() {
+    std::deque<Answer> taken;
+    {
+        const std::lock_guard guard(lock);
+        taken.swap(answers);
     }
-    impl->server.stop();
+    const auto now = SteadyClock::now();
+    for (Answer& answer : taken) {
+        const auto found = connections.find(answer.id);
+        if (found == connections.end()) continue;
+        Connection& connection = found->second;
+        connection.phase = Connection::Phase::Writing;
+        connection.held = 0;
+        connection.deadline = now + connection.left;
+        connection.out += ReplyBytes(answer.reply, connection.isHeadOnly);
+        Write(connection);
+        if (connection.sent == connection.out.size()) Close(answer.id);
+    }
+}
+
+void HttpListener::Impl::Write(Connection& connection) {
+    while (connection.sent < connection.out.size()) {
+        const ssize_t count = ::send(connection.socket, connection.out.data() + connection.sent,
+                                     connection.out.size() - connection.sent, MSG_NOSIGNAL);
+        if (count <= 0) {
+            // A client that has gone is given up on; the deadline closes one whose buffer is merely full.
+            if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                connection.sent = connection.out.size();
+                connection.phase = Connection::Phase::Writing;
+            }
+            return;
+        }
+        connection.sent += static_cast<std::size_t>(count);
+    }
+    if (connection.phase == Connection::Phase::Draining && !connection.isShut) {
+        ::shutdown(connection.socket, SHUT_WR);
+        connection.isShut = true;
+    }
+}
+
+void HttpListener::Impl::Close(std::uint64_t id) {
+    const auto found = connections.find(id);
+    if (found == connections.end()) return;
+    ::shutdown(found->second.socket, SHUT_RDWR);
+    ::close(found->second.socket);
+    connections.erase(found);
 }
 
 }  // namespace Qorx

@@ -1,11 +1,24 @@
-// The HTTP side of the agent, and the only place that knows the HTTP library. It answers one request at a time with
-// the text that the handler gives, always with status 200, in chunks of 1000 bytes.
+// The HTTP side of the agent: a small server of its own for the little HTTP that drivers speak, one request to a
+// connection. It answers each request with the text that the handler gives, with status 200, chunked in slices of
+// 1000 bytes, and then closes the connection.
 //
-// A request has kTimeoutSeconds from its accept to its last byte, however slowly it drips in, and kMostHeadBytes for
-// its request line and headers; a client that misses either is dropped without a reply, so that it holds up nobody
-// for longer. One whose body is too large, or that sends something other than HTTP, gets an error reply.
+// One thread waits on every connection at once and reads what each has sent so far (IncomingRequest holds the limits
+// on heads and bodies); a request that has come whole goes to the one handler thread, which answers requests one at
+// a time in the order in which they came whole. So a client that sends nothing, or drips, holds no thread.
+// - A connection has kTimeoutSeconds in all for sending its request and taking its reply, counted from its accept,
+//   however its bytes come; the time that its request waits for the handler is not its own and is not counted. One
+//   that is not done in time is dropped, without a reply if its request had not come whole.
+// - At most kMostConnections are held at once. Past that, one is closed at once: the oldest that has sent nothing,
+//   else the oldest that is being refused, else the oldest whose request has not come whole; a new connection is
+//   closed only when every one held is being answered. So a crowd of idle connections cannot shut out a client
+//   that sends its request.
+// - What the connections hold in memory is bounded: a head always has room, but bodies are read on only while all
+//   that is held stays under kMostHeldBytes; the others wait, against their deadlines.
+// - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
+//   host name gets it with status 403, and is logged once.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,14 +31,20 @@ public:
         std::string text;
         bool isJson = true;
     };
-    // Given the raw path with its query, and the body. Runs on a thread of the listener, one call at a time.
+    // Given the raw path with its query, and the body. Runs on the handler thread, one call at a time.
     using Handler = std::function<Reply(const std::string& target, const std::string& body)>;
-    // Given the reply to a request that the listener refused by itself (malformed, too large).
+    // Gives the reply to a request that the listener refused by itself (malformed, too large, forbidden).
     using Refusal = std::function<std::string()>;
 
     static constexpr std::size_t kSliceBytes = 1000;
     static constexpr std::size_t kMostBodyBytes = 1 << 20;
     static constexpr std::size_t kMostHeadBytes = 64 << 10;
+    static constexpr std::size_t kMostLineBytes = 8 << 10;
+    // Everything that one connection may send: a head and a body at their limits, a chunked body's framing, and what
+    // is still read, and thrown away, after a refusal so that the client gets to see it.
+    static constexpr std::size_t kMostConnectionBytes = 4 << 20;
+    static constexpr std::size_t kMostConnections = 64;
+    static constexpr std::size_t kMostHeldBytes = 16 << 20;
     static constexpr int kTimeoutSeconds = 5;
 
     HttpListener(Handler handler, Refusal refusal);
@@ -37,7 +56,7 @@ public:
     void Bind(const std::string& host, int port);
     // Serves until Stop(); blocks, so it runs on a thread of its own.
     void Run();
-    // Ends Run() once the requests in progress have been answered.
+    // Stops taking connections at once and ends Run() once the replies in progress are out, or after a short while.
     void Stop();
 
     struct Impl;

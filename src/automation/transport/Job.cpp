@@ -24,7 +24,7 @@ void Job::Process() {
             End(EState::COMPLETE, std::move(*reply));
         }
     } catch (const std::exception& failure) {
-        JobResponse reply = Responses::StringResponse(failure.what());
+        JobResponse reply = Responses::StringResponse(engine::MessageOf(failure));
         reply.SetStatus(JobResponse::EStatus::UnhandledError);
         End(EState::ERROR, std::move(reply));
     }

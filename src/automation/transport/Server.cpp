@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "automation/transport/HttpListener.h"
-#include "automation/transport/LoggedText.h"
 #include "automation/transport/RequestReader.h"
+#include "engine/base/LoggedText.h"
 #include "engine/base/Text.h"
 
 namespace Qorx {
@@ -133,8 +133,8 @@ std::string Server::AcceptContext(const std::string& target, const std::string& 
     try {
         job = QueueActionRequest(body);
     } catch (const std::exception& failure) {
-        Log::Warning(LogLine(failure.what()));
-        return Failure(failure.what()).Text();
+        Log::Warning(LogLine(engine::MessageOf(failure)));
+        return Failure(engine::MessageOf(failure)).Text();
     }
     return job->Await().Text();
 }
@@ -188,8 +188,8 @@ void Server::OnFrame() {
         try {
             job->Process();
         } catch (const std::exception& failure) {
-            Log::Error(LogLine(failure.what()));
-            job->Fail(Failure(failure.what()));
+            Log::Error(LogLine(engine::MessageOf(failure)));
+            job->Fail(Failure(engine::MessageOf(failure)));
         }
     }
     if (job->IsComplete()) {

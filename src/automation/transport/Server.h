@@ -4,7 +4,8 @@
 //
 // "/alive" answers a plain ready text; "/action" takes one JSON command, {"cmd": "action", "action": name, "params":
 // {...}}, which the main thread runs as a job, one step per frame, in arrival order; anything else gets an error
-// reply. Every request gets exactly one reply. Stopping fails the jobs still waiting, so that no request hangs.
+// reply. Every request that comes whole within the listener's limits gets exactly one reply (HttpListener holds
+// them). Stopping fails the jobs still waiting, so that no request hangs.
 #pragma once
 
 #include <deque>

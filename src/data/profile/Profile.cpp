@@ -9,6 +9,7 @@
 #include "core/platform/Platform.h"
 #include "core/toolkit/Guid.h"
 #include "engine/Vocabulary.h"
+#include "engine/base/LoggedText.h"
 #include "services/diagnostics/Debugger.h"
 
 namespace Tarnwell {
@@ -108,7 +109,7 @@ void Profile::CheckCurrentVersion() {
     oldVersion = Settings().GetString(kCurrentVersionKey, InstallVersion());
     currentVersion = NativeInterface::GetBundleVersion();
     if (oldVersion != currentVersion) {
-        Log::Info("Profile.OnAppVersionChanged " + oldVersion + " => " + currentVersion);
+        Log::Info("Profile.OnAppVersionChanged " + LoggedText(oldVersion) + " => " + currentVersion);
         Platform::BroadcastMessage("OnAppVersionChanged", Value::Array{oldVersion, currentVersion});
         isVersionChanged = true;
     }

@@ -6,6 +6,7 @@
 #include "core/toolkit/Url.h"
 #include "data/profile/Profile.h"
 #include "engine/Vocabulary.h"
+#include "engine/base/LoggedText.h"
 
 namespace Tarnwell {
 namespace {
@@ -43,7 +44,7 @@ std::optional<DateTime> StoredInstallTime() {
     if (stored.empty()) return std::nullopt;
     const std::optional<DateTime> parsed = DateTime::Parse(stored.substr(0, kInstallTimePattern.size()));
     if (parsed && GmtText(*parsed) == stored) return parsed;
-    Log::Error("Profile.InstallTime parse Error : " + stored);
+    Log::Error("Profile.InstallTime parse Error : " + LoggedText(stored));
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "data/records/PackageRecord.h"
 #include "data/records/UserDataRecord.h"
 #include "engine/base/Log.h"
+#include "engine/base/LoggedText.h"
 #include "engine/storage/Files.h"
 
 using engine::Log;
@@ -24,7 +25,8 @@ bool ContextHolder<T>::LoadContext() {
     try {
         loadedRecord = stored.empty() ? T{} : JsonReader::Deserialize<T>(stored);
     } catch (const JsonDeserializationException& error) {
-        Log::Error(fmt::format("The record \"{}\" is corrupt and starts afresh: {}", key, error.what()));
+        Log::Error(
+            fmt::format("The record \"{}\" is corrupt and starts afresh: {}", key, engine::LoggedText(error.what())));
         KeepAside(stored);
         loadedRecord = T{};
     }

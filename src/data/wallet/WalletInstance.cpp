@@ -11,6 +11,7 @@
 #include "data/json/JsonReader.h"
 #include "data/json/JsonWriter.h"
 #include "data/wallet/Wallet.h"
+#include "engine/base/LoggedText.h"
 #include "engine/storage/Files.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/diagnostics/StelvarHelper.h"
@@ -112,7 +113,7 @@ void WalletInstance::Gain(const std::string& id, int count, const std::string& w
 bool WalletInstance::Use(const std::string& id, int count, const std::string& where) {
     InventoryItem* item = Get(id);
     if (!item) {
-        Log::Error("Wallet Error : Use of non-existing item [" + id + "]");
+        Log::Error("Wallet Error : Use of non-existing item [" + LoggedText(id) + "]");
         return false;
     }
     if (item->count == 0) return false;
@@ -197,7 +198,7 @@ InventoryItem& WalletInstance::GetOrAdd(const std::string& id) {
 
 void WalletInstance::Restore(const std::string& id, int count) {
     if (!Get(id) && !Context::Coffrel->GetInventoryItemByID(id)) {
-        Log::Warning("Wallet.Load ItemID Not Found : " + id);
+        Log::Warning("Wallet.Load ItemID Not Found : " + LoggedText(id));
         return;
     }
     InventoryItem& item = GetOrAdd(id);

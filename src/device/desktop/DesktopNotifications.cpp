@@ -9,6 +9,7 @@
 #include "device/desktop/StateFile.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/LoggedText.h"
 #include "engine/base/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
@@ -123,7 +124,8 @@ void DesktopNotifications::FireWhatIsDue() {
     const auto takeIfDue = [&](const auto& entry) {
         const Scheduled& row = entry.second;
         if (row.dueUtc > now) return false;
-        engine::Log::Info(fmt::format("Notification: {}: {}", row.title, row.message));
+        engine::Log::Info(
+            fmt::format("Notification: {}: {}", engine::LoggedText(row.title), engine::LoggedText(row.message)));
         // After days away the same reminder is due many times over; once is enough.
         const auto isSame = [&](const Scheduled& other) {
             return other.title == row.title && other.message == row.message;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/LoggedText.h"
 #include "engine/storage/Files.h"
 
 namespace device {
@@ -25,8 +26,8 @@ std::optional<std::filesystem::path> ReadStateFile(const std::filesystem::path& 
                 fmt::format("{} cannot be read, nor moved aside: {}", file.string(), moving.message()));
             return std::nullopt;
         }
-        engine::Log::Warning(
-            fmt::format("{} cannot be read and is now {}: {}", file.string(), aside.string(), error.what()));
+        engine::Log::Warning(fmt::format("{} cannot be read and is now {}: {}", file.string(), aside.string(),
+                                         engine::LoggedText(error.what())));
         return aside;
     }
 }

@@ -11,7 +11,12 @@
 
 namespace engine {
 
-Error::Error(const std::string& message) : std::runtime_error(message), trace(StackTrace()) {}
+Error::Error(const std::string& message) : std::runtime_error(message), message(message), trace(StackTrace()) {}
+
+std::string MessageOf(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const Error*>(&failure)) return error->Message();
+    return failure.what();
+}
 
 std::string StackTrace() {
     constexpr std::size_t kMaxDepth = 32;

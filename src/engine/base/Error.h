@@ -10,10 +10,16 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message);
     const std::string& Trace() const { return trace; }
+    // The whole message; what() ends at the first NUL that it holds.
+    const std::string& Message() const { return message; }
 
 private:
+    std::string message;
     std::string trace;
 };
+
+// The message of any exception, whole when it is an Error.
+std::string MessageOf(const std::exception& failure);
 
 // The calling functions, innermost first, one to a line.
 std::string StackTrace();

@@ -4,6 +4,7 @@
 
 #include "data/json/JsonReader.h"
 #include "engine/Vocabulary.h"
+#include "engine/base/LoggedText.h"
 #include "services/alarms/AlarmAndroid.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/online/Utf16.h"
@@ -61,7 +62,7 @@ std::vector<Alarm::Entry> ReadStoredList() {
             entries.push_back({stored.index, stored.title, stored.msg, utc + Clock::UtcOffset()});
         }
     } catch (const JsonDeserializationException& error) {
-        Log::Warning(fmt::format("The stored alarm list cannot be read: {}", error.what()));
+        Log::Warning(fmt::format("The stored alarm list cannot be read: {}", LoggedText(error.what())));
     }
     return entries;
 }

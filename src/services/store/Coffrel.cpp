@@ -6,6 +6,7 @@
 #include "data/profile/Profile.h"
 #include "data/wallet/Wallet.h"
 #include "device/Device.h"
+#include "engine/base/LoggedText.h"
 #include "services/ads/AdsManager.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/diagnostics/StelvarHelper.h"
@@ -44,7 +45,7 @@ void Restore(const std::vector<std::string>& priceIds, bool (*isDue)(const ShopI
     for (const std::string& priceId : priceIds) {
         const ShopItem* item = Context::Coffrel->GetShopItemByPriceID(priceId);
         if (!item || item->consumable || item->rewards.empty()) {
-            Log::Info("Coffrel.UpdateInventory Skipping Item : " + priceId);
+            Log::Info("Coffrel.UpdateInventory Skipping Item : " + LoggedText(priceId));
         } else if (isDue(item->rewards.front())) {
             Log::Info("Coffrel.UpdateInventory.. Restoring : " + item->name);
             Wallet::Gain(*item, "restore");

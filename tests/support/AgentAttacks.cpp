@@ -1,0 +1,355 @@
+#include "support/AgentAttacks.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using SteadyClock = std::chrono::steady_clock;
+
+// Past its limits the agent takes what its socket buffers hold and what it reads and throws away after a refusal.
+constexpr std::size_t kMostTaken = std::size_t{24} << 20;
+// The latest that the agent may close a connection: its deadline, with room for a busy machine.
+constexpr double kMostOpenSeconds = 6.5;
+constexpr std::size_t kPieceBytes = 64 << 10;
+
+double SecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+std::string Megabytes(std::size_t bytes) {
+    return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1 << 20));
+}
+
+// A head flood: the start, then the line again and again.
+AttackOutcome Flood(const AgentClient& client, const std::string& start, const std::string& line,
+                    const AttackScale& scale) {
+    // Many lines to a send, so that the client is not what is slow.
+    std::string lines;
+    while (lines.size() < kPieceBytes) lines += line;
+    AttackOutcome outcome;
+    const auto begun = SteadyClock::now();
+    outcome.taken = client.Flood(start, lines, scale.floodBytes);
+    outcome.seconds = SecondsSince(begun);
+    outcome.figures = fmt::format("{} of {} taken in {:.2f} s", Megabytes(outcome.taken), Megabytes(scale.floodBytes),
+                                  outcome.seconds);
+    return outcome;
+}
+
+void CheckCutShort(const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
+    EXPECT_LT(outcome.taken, kMostTaken);
+    EXPECT_LT(outcome.seconds, kMostOpenSeconds);
+}
+
+std::string ChunkedStart(const AgentClient& client) {
+    return "POST /action HTTP/1.1\r\n" + client.HostLine() + "Transfer-Encoding: chunked\r\n\r\n";
+}
+
+std::string Chunk(const std::string& bytes) {
+    return fmt::format("{:x}\r\n{}\r\n", bytes.size(), bytes);
+}
+
+std::string ChangeScene(std::size_t padding) {
+    return Json{{"cmd", "action"},
+                {"action", "ChangeScene"},
+                {"params", {{"scene", "StorePopup"}, {"pad", std::string(padding, 'x')}}}}
+        .dump();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
+// A plain client's command goes through, so its log line shows that the log is read whole, and none for the
+// attacker's command is there.
+void CheckNotRun(const AgentClient& client, const RunningProgram& program) {
+    EXPECT_EQ(client.Action("ClosePopup")["status"], "0");
+    const std::string log = program.LogFile();
+    EXPECT_EQ(Count(log, "Process.Qorx.Requests.ClosePopup"), 1);
+    EXPECT_EQ(Count(log, "Process.Qorx.Requests.ChangeScene"), 0) << "the attacker's command ran";
+}
+
+AttackOutcome Forbidden(const AgentClient& client, const std::string& headers) {
+    const std::string body = ChangeScene(0);
+    AttackOutcome outcome;
+    const auto begun = SteadyClock::now();
+    outcome.reply =
+        client.Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Type: text/plain\r\n"
+                                "Content-Length: {}\r\n\r\n{}",
+                                headers, body.size(), body));
+    outcome.seconds = SecondsSince(begun);
+    outcome.figures = fmt::format("'{}' in {:.3f} s", outcome.reply.statusLine, outcome.seconds);
+    return outcome;
+}
+
+std::vector<AgentAttack> MakeAttacks() {
+    const std::string flood = "X-Flood: " + std::string(90, 'x');
+    std::vector<AgentAttack> attacks;
+    attacks.push_back({"crlf flood",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           return Flood(client, "\r\n", "\r\n", scale);
+                       },
+                       CheckCutShort});
+    attacks.push_back({"header flood",
+                       [flood](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           return Flood(client, "GET /alive HTTP/1.1\r\n" + client.HostLine(), flood + "\r\n", scale);
+                       },
+                       CheckCutShort});
+    // An empty line that ends with a bare line feed, or with two carriage returns, right after the request line.
+    attacks.push_back({"bare lf",
+                       [flood](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           return Flood(client, "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\n", flood + "\r\n",
+                                        scale);
+                       },
+                       CheckCutShort});
+    attacks.push_back({"cr cr lf",
+                       [flood](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           return Flood(client, "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\r\n",
+                                        flood + "\r\n", scale);
+                       },
+                       CheckCutShort});
+    attacks.push_back({"endless header line",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           return Flood(client, "GET /alive HTTP/1.1\r\n" + client.HostLine() + "X-Long: ", "x", scale);
+                       },
+                       CheckCutShort});
+    attacks.push_back({"chunked body",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           return Flood(client, ChunkedStart(client), Chunk(std::string(kPieceBytes, 'x')), scale);
+                       },
+                       CheckCutShort});
+    attacks.push_back({"four chunked bodies at once",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           std::vector<std::future<AttackOutcome>> floods;
+                           for (int flood = 0; flood < 4; ++flood) {
+                               floods.push_back(std::async(std::launch::async, [&] {
+                                   return Flood(client, ChunkedStart(client), Chunk(std::string(kPieceBytes, 'x')),
+                                                scale);
+                               }));
+                           }
+                           AttackOutcome most;
+                           for (auto& one : floods) {
+                               const AttackOutcome outcome = one.get();
+                               most.taken = std::max(most.taken, outcome.taken);
+                               most.seconds = std::max(most.seconds, outcome.seconds);
+                           }
+                           most.figures = fmt::format("the most taken {} of {}, in {:.2f} s", Megabytes(most.taken),
+                                                      Megabytes(scale.floodBytes), most.seconds);
+                           return most;
+                       },
+                       CheckCutShort});
+    attacks.push_back(
+        {"body to the close",
+         [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+             return Flood(client, "POST /action HTTP/1.1\r\n" + client.HostLine() + "Content-Type: text/plain\r\n\r\n",
+                          std::string(kPieceBytes, 'x'), scale);
+         },
+         CheckCutShort});
+    attacks.push_back({"chunked command of 2 MB",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+                           const std::string body = ChangeScene(std::size_t{2} << 20);
+                           std::string request = ChunkedStart(client);
+                           for (std::size_t at = 0; at < body.size(); at += kPieceBytes)
+                               request += Chunk(body.substr(at, kPieceBytes));
+                           request += "0\r\n\r\n";
+                           AttackOutcome outcome;
+                           const auto begun = SteadyClock::now();
+                           outcome.reply = client.Send(request, 10);
+                           outcome.seconds = SecondsSince(begun);
+                           outcome.taken = request.size();
+                           const Json reply = Json::parse(outcome.reply.body, nullptr, false);
+                           outcome.figures =
+                               fmt::format("{}: status {} in {:.3f} s", Megabytes(body.size()),
+                                           reply.is_object() ? reply.value("status", "?") : "none", outcome.seconds);
+                           return outcome;
+                       },
+                       [](const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program,
+                          const AttackScale&) {
+                           const Json reply = Json::parse(outcome.reply.body, nullptr, false);
+                           EXPECT_EQ(reply["status"], "13") << outcome.reply.bytes.substr(0, 200);
+                           EXPECT_EQ(reply["value"], "");
+                           CheckNotRun(client, program);
+                       }});
+    attacks.push_back({"sender that never pauses",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
+                           // A chunk of 100 bytes every millisecond stays under every limit but time's.
+                           AttackOutcome outcome;
+                           outcome.seconds = client.Drip(ChunkedStart(client), Chunk(std::string(100, 'x')), 0.001,
+                                                         scale.mostSeconds);
+                           outcome.figures =
+                               fmt::format("a chunk a millisecond, cut off after {:.2f} s", outcome.seconds);
+                           return outcome;
+                       },
+                       [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
+                           EXPECT_GT(outcome.seconds, 4.5) << "the deadline is 5 s";
+                           EXPECT_LT(outcome.seconds, kMostOpenSeconds);
+                       }});
+    attacks.push_back(
+        {"idle connections and slow drips",
+         [](const AgentClient& client, const RunningProgram& program, const AttackScale& scale) {
+             constexpr int kDrippers = 6;
+             std::vector<int> idle;
+             AttackOutcome outcome;
+             for (int connection = 0; connection < scale.idleConnections; ++connection) {
+                 idle.push_back(client.Open());
+                 if (connection % 100 == 0) {
+                     outcome.mostDescriptors = std::max(outcome.mostDescriptors, OpenDescriptors(program.Pid()));
+                 }
+             }
+             // The drips come last, so that they are not the oldest connections, which make room for new ones.
+             std::vector<std::future<double>> drippers;
+             for (int dripper = 0; dripper < kDrippers; ++dripper) {
+                 drippers.push_back(std::async(std::launch::async, [&] {
+                     return client.Drip("GET /alive HTTP/1.1\r\n", "X-Drip: 1\r\n", 1, scale.mostSeconds);
+                 }));
+             }
+             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+             const auto asked = SteadyClock::now();
+             const bool isAlive = client.IsAlive();
+             outcome.seconds = isAlive ? SecondsSince(asked) : -1;
+             outcome.mostDescriptors = std::max(outcome.mostDescriptors, OpenDescriptors(program.Pid()));
+             outcome.taken =
+                 static_cast<std::size_t>(std::ranges::count_if(idle, [](int socket) { return socket >= 0; }));
+             for (const int socket : idle) ::close(socket);
+             double longest = 0;
+             for (auto& dripper : drippers) longest = std::max(longest, dripper.get());
+             outcome.longestDrip = longest;
+             outcome.figures = fmt::format(
+                 "{} idle and {} dripping: /alive in {:.3f} s, at most {} descriptors, the "
+                 "longest drip held {:.2f} s",
+                 outcome.taken, kDrippers, outcome.seconds, outcome.mostDescriptors, longest);
+             return outcome;
+         },
+         [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale& scale) {
+             EXPECT_EQ(outcome.taken, static_cast<std::size_t>(scale.idleConnections)) << "connections were refused";
+             EXPECT_LT(outcome.longestDrip, kMostOpenSeconds) << "a drip outlived its deadline";
+             EXPECT_GE(outcome.seconds, 0) << "/alive was not answered";
+             EXPECT_LT(outcome.seconds, 1);
+             // The program's own descriptors, and the agent's bound on connections.
+             EXPECT_LT(outcome.mostDescriptors, 200);
+         }});
+    attacks.push_back({"foreign host",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+                           return Forbidden(client, fmt::format("Host: attacker.example:{}\r\n", client.Port()));
+                       },
+                       [](const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program,
+                          const AttackScale&) {
+                           EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 403 Forbidden");
+                           CheckNotRun(client, program);
+                           EXPECT_EQ(
+                               Count(program.LogFile(), fmt::format("[warning] Server: Refused a request with Host "
+                                                                    "attacker.example:{}\n",
+                                                                    client.Port())),
+                               1);
+                       }});
+    attacks.push_back({"origin",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+                           return Forbidden(client, client.HostLine() + "Origin: http://attacker.example\r\n");
+                       },
+                       [](const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program,
+                          const AttackScale&) {
+                           EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 403 Forbidden");
+                           CheckNotRun(client, program);
+                           EXPECT_EQ(Count(program.LogFile(),
+                                           "[warning] Server: Refused a request with Origin "
+                                           "http://attacker.example\n"),
+                                     1);
+                       }});
+    return attacks;
+}
+
+}  // namespace
+
+const std::vector<AgentAttack>& AgentAttacks() {
+    static const std::vector<AgentAttack> attacks = MakeAttacks();
+    return attacks;
+}
+
+int OpenDescriptors(pid_t pid) {
+    std::error_code error;
+    const std::filesystem::directory_iterator entries(fmt::format("/proc/{}/fd", pid), error);
+    return error ? 0 : static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+double PeakMegabytesDuring(const RunningProgram& program, const std::function<void()>& during) {
+    std::atomic<bool> isDone = false;
+    std::atomic<double> peak = program.ResidentMegabytes();
+    std::thread sampler([&] {
+        while (!isDone) {
+            peak = std::max(peak.load(), program.ResidentMegabytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    during();
+    isDone = true;
+    sampler.join();
+    return std::max(peak.load(), program.ResidentMegabytes());
+}
+
+AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, const RunningProgram& program,
+                        const AttackScale& scale) {
+    // Room for the idle connections in this process, beside its own descriptors.
+    constexpr rlim_t kRoom = 512;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < scale.idleConnections + kRoom) {
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, scale.idleConnections + kRoom);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    // Past the loading screen, whose growth would blur the figures: until a second adds less than half a megabyte.
+    constexpr double kSettled = 0.5;
+    constexpr int kMostSettling = 30;
+    for (int second = 0; second < kMostSettling; ++second) {
+        const double before = program.ResidentMegabytes();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (program.ResidentMegabytes() - before < kSettled) break;
+    }
+    AttackFigures figures;
+    figures.baseMegabytes = program.ResidentMegabytes();
+    std::atomic<bool> isDone = false;
+    std::atomic<double> slowest = 0;
+    std::thread prober([&] {
+        while (!isDone) {
+            const auto asked = SteadyClock::now();
+            const double took = client.IsAlive() ? SecondsSince(asked) : 1e9;
+            slowest = std::max(slowest.load(), took);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    figures.peakMegabytes =
+        PeakMegabytesDuring(program, [&] { figures.outcome = attack.attack(client, program, scale); });
+    isDone = true;
+    prober.join();
+    figures.slowestAlive = slowest >= 1e9 ? -1 : slowest.load();
+    const auto asked = SteadyClock::now();
+    figures.aliveAfter = client.IsAlive() ? SecondsSince(asked) : -1;
+
+    EXPECT_TRUE(program.IsRunning()) << attack.name;
+    EXPECT_LE(figures.peakMegabytes - figures.baseMegabytes, kMostGrowth) << attack.name;
+    EXPECT_GE(figures.slowestAlive, 0) << attack.name << ": /alive went unanswered";
+    EXPECT_LT(figures.slowestAlive, kMostAliveSeconds) << attack.name;
+    EXPECT_GE(figures.aliveAfter, 0) << attack.name << ": /alive went unanswered after it";
+    EXPECT_LT(figures.aliveAfter, kMostAliveSeconds) << attack.name;
+    attack.check(figures.outcome, client, program, scale);
+    return figures;
+}
+
+std::string FiguresLine(const AgentAttack& attack, const AttackFigures& figures) {
+    return fmt::format("attack: {}: {}; memory {:.0f} MB, peak +{:.1f} MB; /alive at worst {:.3f} s, then {:.3f} s",
+                       attack.name, figures.outcome.figures, figures.baseMegabytes,
+                       figures.peakMegabytes - figures.baseMegabytes, figures.slowestAlive, figures.aliveAfter);
+}
