@@ -202,6 +202,16 @@ protected:
         display.Release();
     }
 
+    // From a start of the game, past the loading screen, to the sheet's Buy.
+    void TapThroughPurchase(const PurchasePlan& plan) {
+        std::this_thread::sleep_for(kLoadingTime);
+        Tap(plan.store);
+        std::this_thread::sleep_for(1500ms);
+        Tap(plan.pack);
+        std::this_thread::sleep_for(800ms);
+        Tap(plan.buy);
+    }
+
     // Anything a player might do for a while: taps, drags and the back key.
     void PlayAtRandom(std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;
@@ -254,13 +264,7 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
         const std::filesystem::path& dataDir = isPurchase ? purchaseDir.Path() : playDir.Path();
         const std::unique_ptr<ChildProcess> game = Start(dataDir, kill);
         if (isPurchase) {
-            // The loading screen comes first.
-            std::this_thread::sleep_for(kLoadingTime);
-            Tap(plan.store);
-            std::this_thread::sleep_for(1500ms);
-            Tap(plan.pack);
-            std::this_thread::sleep_for(800ms);
-            Tap(plan.buy);
+            TapThroughPurchase(plan);
             // Now and then the moment the payment reaches the disk, which falls between it and its credit or its
             // acknowledgement; otherwise mostly while the game takes the payment, sometimes well after.
             if (Below(3) == 0) {
@@ -322,12 +326,7 @@ TEST_F(KillTest, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
     fs::create_symlink(elsewhere / "precious", purchaseDir / "purchases.json.tmp");
 
     const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), 0);
-    std::this_thread::sleep_for(kLoadingTime);
-    Tap(plan.store);
-    std::this_thread::sleep_for(1500ms);
-    Tap(plan.pack);
-    std::this_thread::sleep_for(800ms);
-    Tap(plan.buy);
+    TapThroughPurchase(plan);
     std::this_thread::sleep_for(kPurchaseTime);
     EXPECT_EQ(game->Stop(), 0);
     ExpectCleanLog(purchaseDir.Path(), 0);

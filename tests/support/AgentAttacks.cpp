@@ -311,15 +311,20 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
         setrlimit(RLIMIT_NOFILE, &limit);
     }
     // Past the loading screen, whose growth would blur the figures: until a second adds less than half a megabyte.
+    // What it still adds by itself in a second then is its drift, which the attack's figure leaves out: the sanitizer
+    // build keeps growing slowly for a while, and the release build does not.
     constexpr double kSettled = 0.5;
     constexpr int kMostSettling = 30;
+    double driftPerSecond = 0;
     for (int second = 0; second < kMostSettling; ++second) {
         const double before = program.ResidentMegabytes();
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (program.ResidentMegabytes() - before < kSettled) break;
+        driftPerSecond = std::max(0.0, program.ResidentMegabytes() - before);
+        if (driftPerSecond < kSettled) break;
     }
     AttackFigures figures;
     figures.baseMegabytes = program.ResidentMegabytes();
+    const auto started = SteadyClock::now();
     std::atomic<bool> isDone = false;
     std::atomic<double> slowest = 0;
     std::thread prober([&] {
@@ -332,6 +337,7 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
     });
     figures.peakMegabytes =
         PeakMegabytesDuring(program, [&] { figures.outcome = attack.attack(client, program, scale); });
+    figures.driftMegabytes = driftPerSecond * SecondsSince(started);
     isDone = true;
     prober.join();
     figures.slowestAlive = slowest >= 1e9 ? -1 : slowest.load();
@@ -339,7 +345,8 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
     figures.aliveAfter = client.IsAlive() ? SecondsSince(asked) : -1;
 
     EXPECT_TRUE(program.IsRunning()) << attack.name;
-    EXPECT_LE(figures.peakMegabytes - figures.baseMegabytes, kMostGrowth) << attack.name;
+    EXPECT_LE(figures.peakMegabytes - figures.baseMegabytes - figures.driftMegabytes, kMostGrowth)
+        << attack.name << ", less a drift of " << figures.driftMegabytes << " MB";
     EXPECT_GE(figures.slowestAlive, 0) << attack.name << ": /alive went unanswered";
     EXPECT_LT(figures.slowestAlive, kMostAliveSeconds) << attack.name;
     EXPECT_GE(figures.aliveAfter, 0) << attack.name << ": /alive went unanswered after it";
@@ -349,7 +356,8 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
 }
 
 std::string FiguresLine(const AgentAttack& attack, const AttackFigures& figures) {
-    return fmt::format("attack: {}: {}; memory {:.0f} MB, peak +{:.1f} MB; /alive at worst {:.3f} s, then {:.3f} s",
-                       attack.name, figures.outcome.figures, figures.baseMegabytes,
-                       figures.peakMegabytes - figures.baseMegabytes, figures.slowestAlive, figures.aliveAfter);
+    return fmt::format(
+        "attack: {}: {}; memory {:.0f} MB, peak +{:.1f} MB (drift {:.1f} MB); /alive at worst {:.3f} s, then {:.3f} s",
+        attack.name, figures.outcome.figures, figures.baseMegabytes, figures.peakMegabytes - figures.baseMegabytes,
+        figures.driftMegabytes, figures.slowestAlive, figures.aliveAfter);
 }

@@ -56,6 +56,8 @@ struct AttackFigures {
     AttackOutcome outcome;
     double baseMegabytes = 0;
     double peakMegabytes = 0;
+    // What the program would have grown by itself over the attack's length, at the rate that it grew before.
+    double driftMegabytes = 0;
     // The slowest answer to /alive while the attack ran, and the one after it; negative when there was none.
     double slowestAlive = 0;
     double aliveAfter = 0;

@@ -16,10 +16,13 @@ RunningProgram::RunningProgram(const std::vector<std::string>& options,
                                const std::function<void(const fs::path&)>& prepare) {
     std::ofstream(data.Path() / "device.json") << kNoAdsDevice;
     if (prepare) prepare(data.Path());
+    // Without a quarantine of freed memory, the sanitizer build's figures of memory follow what it holds.
+    constexpr const char* kSanitizer =
+        "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
     std::vector<std::string> command{"env",
                                      "SDL_VIDEODRIVER=offscreen",
                                      "ALSOFT_DRIVERS=null",
-                                     "ASAN_OPTIONS=detect_leaks=0",
+                                     kSanitizer,
                                      ProgramPath(),
                                      "--data-dir",
                                      data.Path().string(),
