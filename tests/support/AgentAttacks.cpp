@@ -77,9 +77,14 @@ int Count(const std::string& text, const std::string& what) {
 
 // A plain client's command goes through, so its log line shows that the log is read whole, and none for the
 // attacker's command is there.
-void CheckNotRun(const AgentClient& client, const RunningProgram& program) {
-    EXPECT_EQ(client.Action("ClosePopup")["status"], "0");
+std::string LogSince(const AttackOutcome& outcome, const RunningProgram& program) {
     const std::string log = program.LogFile();
+    return outcome.logFrom <= log.size() ? log.substr(outcome.logFrom) : log;
+}
+
+void CheckNotRun(const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program) {
+    EXPECT_EQ(client.Action("ClosePopup")["status"], "0");
+    const std::string log = LogSince(outcome, program);
     EXPECT_EQ(Count(log, "Process.Qorx.Requests.ClosePopup"), 1);
     EXPECT_EQ(Count(log, "Process.Qorx.Requests.ChangeScene"), 0) << "the attacker's command ran";
 }
@@ -183,7 +188,7 @@ std::vector<AgentAttack> MakeAttacks() {
                            const Json reply = Json::parse(outcome.reply.body, nullptr, false);
                            EXPECT_EQ(reply["status"], "13") << outcome.reply.bytes.substr(0, 200);
                            EXPECT_EQ(reply["value"], "");
-                           CheckNotRun(client, program);
+                           CheckNotRun(outcome, client, program);
                        }});
     attacks.push_back({"sender that never pauses",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
@@ -243,20 +248,20 @@ std::vector<AgentAttack> MakeAttacks() {
              // The program's own descriptors, and the agent's bound on connections.
              EXPECT_LT(outcome.mostDescriptors, 200);
          }});
-    attacks.push_back({"foreign host",
-                       [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
-                           return Forbidden(client, fmt::format("Host: attacker.example:{}\r\n", client.Port()));
-                       },
-                       [](const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program,
-                          const AttackScale&) {
-                           EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 403 Forbidden");
-                           CheckNotRun(client, program);
-                           EXPECT_EQ(
-                               Count(program.LogFile(), fmt::format("[warning] Server: Refused a request with Host "
-                                                                    "attacker.example:{}\n",
-                                                                    client.Port())),
-                               1);
-                       }});
+    attacks.push_back(
+        {"foreign host",
+         [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+             return Forbidden(client, fmt::format("Host: attacker.example:{}\r\n", client.Port()));
+         },
+         [](const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program,
+            const AttackScale&) {
+             EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 403 Forbidden");
+             CheckNotRun(outcome, client, program);
+             EXPECT_EQ(Count(LogSince(outcome, program), fmt::format("[warning] Server: Refused a request with Host "
+                                                                     "attacker.example:{}\n",
+                                                                     client.Port())),
+                       1);
+         }});
     attacks.push_back({"origin",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
                            return Forbidden(client, client.HostLine() + "Origin: http://attacker.example\r\n");
@@ -264,8 +269,8 @@ std::vector<AgentAttack> MakeAttacks() {
                        [](const AttackOutcome& outcome, const AgentClient& client, const RunningProgram& program,
                           const AttackScale&) {
                            EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 403 Forbidden");
-                           CheckNotRun(client, program);
-                           EXPECT_EQ(Count(program.LogFile(),
+                           CheckNotRun(outcome, client, program);
+                           EXPECT_EQ(Count(LogSince(outcome, program),
                                            "[warning] Server: Refused a request with Origin "
                                            "http://attacker.example\n"),
                                      1);
@@ -335,8 +340,10 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
+    const std::size_t logFrom = program.LogFile().size();
     figures.peakMegabytes =
         PeakMegabytesDuring(program, [&] { figures.outcome = attack.attack(client, program, scale); });
+    figures.outcome.logFrom = logFrom;
     figures.driftMegabytes = driftPerSecond * SecondsSince(started);
     isDone = true;
     prober.join();

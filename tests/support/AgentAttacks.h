@@ -36,6 +36,8 @@ struct AttackOutcome {
     double longestDrip = 0;
     // What the attack's figures line says.
     std::string figures;
+    // Where the program's log stood when the attack began, so that a check reads only what the attack logged.
+    std::size_t logFrom = 0;
 };
 
 struct AgentAttack {
