@@ -119,6 +119,9 @@ struct Connection {
     std::size_t drained = 0;
     bool isHeadOnly = false;
     bool isShut = false;
+    // Whether its body has been given room in what may be held, the whole of what it may come to, so that it can
+    // come whole; until then it is not read on past its head.
+    bool hasRoom = false;
 };
 
 struct Task {
@@ -292,9 +295,27 @@ void HttpListener::Impl::Loop() {
             if ((!isBusy && !isWriting) || now >= *drainUntil) return;
         }
 
+        // A head always has room. A body is given room in the order of the accepts, all that it may come to at
+        // once, so that the room is never shared out among bodies of which none can come whole.
         std::size_t held = 0;
         for (const auto& [id, connection] : connections) {
-            held += connection.phase == Connection::Phase::Reading ? connection.request.Held() : connection.held;
+            if (connection.phase != Connection::Phase::Reading) {
+                held += connection.held;
+            } else {
+                held += connection.hasRoom ? std::max(connection.request.Held(), connection.request.MostBody())
+                                           : connection.request.Held();
+            }
+        }
+        for (auto& [id, connection] : connections) {
+            if (connection.phase != Connection::Phase::Reading || !connection.request.IsHeadRead() ||
+                connection.hasRoom) {
+                continue;
+            }
+            const std::size_t more =
+                connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
+            if (held + more > kMostHeldBytes) break;
+            connection.hasRoom = true;
+            held += more;
         }
         waits.clear();
         ids.clear();
@@ -312,7 +333,7 @@ void HttpListener::Impl::Loop() {
             short events = 0;
             switch (connection.phase) {
                 case Connection::Phase::Reading:
-                    if (!connection.request.IsHeadRead() || held < kMostHeldBytes) events |= POLLIN;
+                    if (!connection.request.IsHeadRead() || connection.hasRoom) events |= POLLIN;
                     [[fallthrough]];
                 case Connection::Phase::Writing:
                 case Connection::Phase::Draining:

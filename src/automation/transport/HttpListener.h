@@ -12,8 +12,9 @@
 //   else the oldest that is being refused, else the oldest whose request has not come whole; a new connection is
 //   closed only when every one held is being answered. So a crowd of idle connections cannot shut out a client
 //   that sends its request.
-// - What the connections hold in memory is bounded: a head always has room, but bodies are read on only while all
-//   that is held stays under kMostHeldBytes; the others wait, against their deadlines.
+// - What the connections hold in memory is bounded: a head always has room, but a body is read on only once room
+//   has been set aside for all that it may come to, given in the order of the accepts while what is set aside stays
+//   under kMostHeldBytes; so the bodies that are read can come whole, and the others wait, against their deadlines.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
 //   host name gets it with status 403, and is logged once.
 #pragma once
