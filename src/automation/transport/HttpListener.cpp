@@ -100,7 +100,9 @@ struct Connection {
         Waiting,
         // Its reply goes out; then it is closed.
         Writing,
-        // Its refusal goes out, and what it still sends is read and thrown away, so that it gets to see the refusal.
+        // Its refusal goes out, or its reply has gone out, and what it still sends is read and thrown away until it
+        // closes, so that it gets to see all of it: a socket closed with bytes unread resets the connection, and the
+        // reset throws away what the client had not read yet.
         Draining,
     };
 
@@ -421,7 +423,8 @@ bool HttpListener::Impl::MakeRoom() {
             return true;
         }
     }
-    // Then the oldest that is being refused, and then the oldest that has not sent its request whole.
+    // Then the oldest that is being refused or has had its reply, and then the oldest that has not sent its request
+    // whole.
     for (const auto phase : {Connection::Phase::Draining, Connection::Phase::Reading}) {
         const auto oldest =
             std::ranges::find_if(connections, [phase](const auto& entry) { return entry.second.phase == phase; });
@@ -514,8 +517,11 @@ void HttpListener::Impl::TakeAnswers() {
         connection.held = 0;
         connection.deadline = now + connection.left;
         connection.out += ReplyBytes(answer.reply, connection.isHeadOnly);
+        connection.drained = connection.request.Bytes();
         Write(connection);
-        if (connection.sent == connection.out.size()) Close(answer.id);
+        if (connection.phase == Connection::Phase::Writing && connection.sent == connection.out.size()) {
+            Close(answer.id);
+        }
     }
 }
 
@@ -533,9 +539,11 @@ void HttpListener::Impl::Write(Connection& connection) {
         }
         connection.sent += static_cast<std::size_t>(count);
     }
-    if (connection.phase == Connection::Phase::Draining && !connection.isShut) {
+    if ((connection.phase == Connection::Phase::Draining || connection.phase == Connection::Phase::Writing) &&
+        !connection.isShut) {
         ::shutdown(connection.socket, SHUT_WR);
         connection.isShut = true;
+        connection.phase = Connection::Phase::Draining;
     }
 }
 
