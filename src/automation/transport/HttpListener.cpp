@@ -98,7 +98,7 @@ struct Connection {
         Reading,
         // Its request is whole and waits for the handler, or is with it; its own time stands still meanwhile.
         Waiting,
-        // Its reply goes out; then it is closed.
+        // Its reply goes out; then it drains, as below.
         Writing,
         // Its refusal goes out, or its reply has gone out, and what it still sends is read and thrown away until it
         // closes, so that it gets to see all of it: a socket closed with bytes unread resets the connection, and the
