@@ -197,6 +197,30 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAt
                              return name;
                          });
 
+// Whole commands just under the body's limit, all at once: when the room for bodies was shared out among them as
+// their bytes came, none came whole, and most were cut off by their deadlines. (Not in the table of attacks, whose
+// bound on memory the sanitizer's hold on every freed body would break.)
+TEST_F(HostileInput, AnswersEveryOneOf64WholeRequestsOf1MbSentAtOnce) {
+    constexpr int kClients = 64;
+    const std::string body = Json{{"cmd", "action"},
+                                  {"action", "ClosePopup"},
+                                  {"params", {{"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
+                                 .dump();
+    std::vector<std::future<RawReply>> clients;
+    const auto start = std::chrono::steady_clock::now();
+    for (int one = 0; one < kClients; ++one) {
+        clients.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body); }));
+    }
+    int answered = 0;
+    for (auto& one : clients) {
+        const Json reply = Parsed(one.get());
+        if (reply.is_object() && reply.value("status", "") == "0") ++answered;
+    }
+    EXPECT_EQ(answered, kClients);
+    EXPECT_LT(SecondsSince(start), 5);
+    EXPECT_TRUE(client.IsAlive());
+}
+
 // Which address the agent takes, and whether it says so, by what turned it on.
 TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {
     constexpr int kPort = 14813;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -190,6 +192,50 @@ std::vector<AgentAttack> MakeAttacks() {
                            EXPECT_EQ(reply["value"], "");
                            CheckNotRun(outcome, client, program);
                        }});
+    // A request, and more behind it on the same connection, from a client that reads its reply slowly: closed with
+    // the rest unread, the connection was reset, and the reset threw away most of the reply that had not been read.
+    attacks.push_back(
+        {"more after the request, read slowly",
+         [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+             const std::string body =
+                 Json{{"cmd", "action"}, {"action", "PageSource"}, {"params", Json::object()}}.dump();
+             const std::string request = fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}",
+                                                     client.HostLine(), body.size(), body) +
+                                         "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\n" +
+                                         std::string(200 << 10, 'x');
+             AttackOutcome outcome;
+             const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+             const int small = 4096;
+             setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+             sockaddr_in address{};
+             address.sin_family = AF_INET;
+             address.sin_port = htons(static_cast<std::uint16_t>(client.Port()));
+             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+             const auto begun = SteadyClock::now();
+             if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                 for (std::size_t sent = 0; sent < request.size();) {
+                     const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+                     if (count <= 0) break;
+                     sent += static_cast<std::size_t>(count);
+                 }
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                 const timeval wait{.tv_sec = 5, .tv_usec = 0};
+                 setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+                 std::array<char, 4096> piece{};
+                 for (ssize_t count; (count = ::recv(socket, piece.data(), piece.size(), 0)) > 0;)
+                     outcome.reply.bytes.append(piece.data(), static_cast<std::size_t>(count));
+             }
+             ::close(socket);
+             outcome.seconds = SecondsSince(begun);
+             outcome.taken = outcome.reply.bytes.size();
+             outcome.figures = fmt::format("{} bytes of the reply read in {:.2f} s", outcome.taken, outcome.seconds);
+             return outcome;
+         },
+         [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
+             EXPECT_THAT(outcome.reply.bytes, testing::HasSubstr("</hierarchy>")) << "the reply was cut short";
+             EXPECT_TRUE(outcome.reply.bytes.ends_with("\r\n0\r\n\r\n")) << outcome.reply.bytes.size();
+             EXPECT_EQ(Count(outcome.reply.bytes, "HTTP/1.1 200 OK"), 1) << "the request behind it was answered";
+         }});
     attacks.push_back({"sender that never pauses",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale& scale) {
                            // A chunk of 100 bytes every millisecond stays under every limit but time's.

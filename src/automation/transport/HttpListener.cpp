@@ -98,9 +98,11 @@ struct Connection {
         Reading,
         // Its request is whole and waits for the handler, or is with it; its own time stands still meanwhile.
         Waiting,
-        // Its reply goes out; then it is closed.
+        // Its reply goes out; then it drains, as below.
         Writing,
-        // Its refusal goes out, and what it still sends is read and thrown away, so that it gets to see the refusal.
+        // Its refusal goes out, or its reply has gone out, and what it still sends is read and thrown away until it
+        // closes, so that it gets to see all of it: a socket closed with bytes unread resets the connection, and the
+        // reset throws away what the client had not read yet.
         Draining,
     };
 
@@ -119,6 +121,9 @@ struct Connection {
     std::size_t drained = 0;
     bool isHeadOnly = false;
     bool isShut = false;
+    // Whether its body has been given room in what may be held, the whole of what it may come to, so that it can
+    // come whole; until then it is not read on past its head.
+    bool hasRoom = false;
 };
 
 struct Task {
@@ -292,9 +297,27 @@ void HttpListener::Impl::Loop() {
             if ((!isBusy && !isWriting) || now >= *drainUntil) return;
         }
 
+        // A head always has room. A body is given room in the order of the accepts, all that it may come to at
+        // once, so that the room is never shared out among bodies of which none can come whole.
         std::size_t held = 0;
         for (const auto& [id, connection] : connections) {
-            held += connection.phase == Connection::Phase::Reading ? connection.request.Held() : connection.held;
+            if (connection.phase != Connection::Phase::Reading) {
+                held += connection.held;
+            } else {
+                held += connection.hasRoom ? std::max(connection.request.Held(), connection.request.MostBody())
+                                           : connection.request.Held();
+            }
+        }
+        for (auto& [id, connection] : connections) {
+            if (connection.phase != Connection::Phase::Reading || !connection.request.IsHeadRead() ||
+                connection.hasRoom) {
+                continue;
+            }
+            const std::size_t more =
+                connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
+            if (held + more > kMostHeldBytes) break;
+            connection.hasRoom = true;
+            held += more;
         }
         waits.clear();
         ids.clear();
@@ -312,7 +335,7 @@ void HttpListener::Impl::Loop() {
             short events = 0;
             switch (connection.phase) {
                 case Connection::Phase::Reading:
-                    if (!connection.request.IsHeadRead() || held < kMostHeldBytes) events |= POLLIN;
+                    if (!connection.request.IsHeadRead() || connection.hasRoom) events |= POLLIN;
                     [[fallthrough]];
                 case Connection::Phase::Writing:
                 case Connection::Phase::Draining:
@@ -400,7 +423,8 @@ bool HttpListener::Impl::MakeRoom() {
             return true;
         }
     }
-    // Then the oldest that is being refused, and then the oldest that has not sent its request whole.
+    // Then the oldest that is being refused or has had its reply, and then the oldest that has not sent its request
+    // whole.
     for (const auto phase : {Connection::Phase::Draining, Connection::Phase::Reading}) {
         const auto oldest =
             std::ranges::find_if(connections, [phase](const auto& entry) { return entry.second.phase == phase; });
@@ -493,8 +517,11 @@ void HttpListener::Impl::TakeAnswers() {
         connection.held = 0;
         connection.deadline = now + connection.left;
         connection.out += ReplyBytes(answer.reply, connection.isHeadOnly);
+        connection.drained = connection.request.Bytes();
         Write(connection);
-        if (connection.sent == connection.out.size()) Close(answer.id);
+        if (connection.phase == Connection::Phase::Writing && connection.sent == connection.out.size()) {
+            Close(answer.id);
+        }
     }
 }
 
@@ -512,9 +539,11 @@ void HttpListener::Impl::Write(Connection& connection) {
         }
         connection.sent += static_cast<std::size_t>(count);
     }
-    if (connection.phase == Connection::Phase::Draining && !connection.isShut) {
+    if ((connection.phase == Connection::Phase::Draining || connection.phase == Connection::Phase::Writing) &&
+        !connection.isShut) {
         ::shutdown(connection.socket, SHUT_WR);
         connection.isShut = true;
+        connection.phase = Connection::Phase::Draining;
     }
 }
 

@@ -1,6 +1,7 @@
 // The HTTP side of the agent: a small server of its own for the little HTTP that drivers speak, one request to a
 // connection. It answers each request with the text that the handler gives, with status 200, chunked in slices of
-// 1000 bytes, and then closes the connection.
+// 1000 bytes, and then ends its side of the connection; what the client still sends is thrown away until it closes
+// its own side, so that no bytes left unread reset the connection and cut the reply short.
 //
 // One thread waits on every connection at once and reads what each has sent so far (IncomingRequest holds the limits
 // on heads and bodies); a request that has come whole goes to the one handler thread, which answers requests one at
@@ -9,11 +10,12 @@
 //   however its bytes come; the time that its request waits for the handler is not its own and is not counted. One
 //   that is not done in time is dropped, without a reply if its request had not come whole.
 // - At most kMostConnections are held at once. Past that, one is closed at once: the oldest that has sent nothing,
-//   else the oldest that is being refused, else the oldest whose request has not come whole; a new connection is
-//   closed only when every one held is being answered. So a crowd of idle connections cannot shut out a client
-//   that sends its request.
-// - What the connections hold in memory is bounded: a head always has room, but bodies are read on only while all
-//   that is held stays under kMostHeldBytes; the others wait, against their deadlines.
+//   else the oldest that is being refused or has had its reply, else the oldest whose request has not come whole;
+//   a new connection is closed only when every one held is being answered. So a crowd of idle connections cannot
+//   shut out a client that sends its request.
+// - What the connections hold in memory is bounded: a head always has room, but a body is read on only once room
+//   has been set aside for all that it may come to, given in the order of the accepts while what is set aside stays
+//   under kMostHeldBytes; so the bodies that are read can come whole, and the others wait, against their deadlines.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
 //   host name gets it with status 403, and is logged once.
 #pragma once

@@ -47,6 +47,8 @@ public:
     // How many bytes it has taken.
     std::size_t Bytes() const { return bytes; }
     bool IsHeadRead() const { return stage > Stage::Headers; }
+    // The most that its body may come to: the length that it names, else the limit on bodies.
+    std::size_t MostBody() const { return hasLength && !isChunked ? length : limits.mostBody; }
 
     const std::string& Method() const { return method; }
     const std::string& Target() const { return target; }
