@@ -381,7 +381,9 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
     std::thread prober([&] {
         while (!isDone) {
             const auto asked = SteadyClock::now();
-            const double took = client.IsAlive() ? SecondsSince(asked) : 1e9;
+            // One that a burst of connects made room for before its request came is asked again, as a driver would;
+            // the time counts both.
+            const double took = client.IsAlive() || client.IsAlive() ? SecondsSince(asked) : 1e9;
             slowest = std::max(slowest.load(), took);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
