@@ -190,12 +190,7 @@ TEST_P(Attacks, KeepTheProgramsMemoryAndLeaveAPlainClientAnswered) {
     RunAttack(attack, client, program, kShortAttacks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAttacks().size()),
-                         [](const testing::TestParamInfo<std::size_t>& shape) {
-                             std::string name = AgentAttacks()[shape.param].name;
-                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAttacks().size()), AttackTestName);
 
 // Whole commands just under the body's limit, all at once: when the room for bodies was shared out among them as
 // their bytes came, none came whole, and most were cut off by their deadlines. (Not in the table of attacks, whose

@@ -68,12 +68,7 @@ TEST_P(Shapes, InFull) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Shapes, testing::Range(std::size_t{0}, AgentAttacks().size()),
-                         [](const testing::TestParamInfo<std::size_t>& shape) {
-                             std::string name = AgentAttacks()[shape.param].name;
-                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, Shapes, testing::Range(std::size_t{0}, AgentAttacks().size()), AttackTestName);
 
 TEST_F(AgentAttackTest, Deep) {
     const std::string body = AgentClient::NestedCommand(100000);

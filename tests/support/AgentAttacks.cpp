@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -331,6 +332,12 @@ const std::vector<AgentAttack>& AgentAttacks() {
     return attacks;
 }
 
+std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape) {
+    std::string name = AgentAttacks()[shape.param].name;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
 int OpenDescriptors(pid_t pid) {
     std::error_code error;
     const std::filesystem::directory_iterator entries(fmt::format("/proc/{}/fd", pid), error);
@@ -361,20 +368,27 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
         limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, scale.idleConnections + kRoom);
         setrlimit(RLIMIT_NOFILE, &limit);
     }
-    // Past the loading screen, whose growth would blur the figures: until a second adds less than half a megabyte.
-    // What it still adds by itself in a second then is its drift, which the attack's figure leaves out: the sanitizer
-    // build keeps growing slowly for a while, and the release build does not.
+    // Past the loading screen, whose growth would blur the figures: until a second changes it by less than half a
+    // megabyte either way. What it still adds by itself in a second then is its drift, which the attack's figure
+    // leaves out: the sanitizer build keeps growing slowly for a while, and the release build does not. The base is
+    // the most that it held in that second, as it gives memory back now and then and takes it again.
     constexpr double kSettled = 0.5;
     constexpr int kMostSettling = 30;
-    double driftPerSecond = 0;
+    constexpr int kSamples = 50;
+    double driftPerSecond = 0, recentMost = 0;
     for (int second = 0; second < kMostSettling; ++second) {
         const double before = program.ResidentMegabytes();
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        driftPerSecond = std::max(0.0, program.ResidentMegabytes() - before);
-        if (driftPerSecond < kSettled) break;
+        recentMost = before;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kSamples));
+            recentMost = std::max(recentMost, program.ResidentMegabytes());
+        }
+        const double change = program.ResidentMegabytes() - before;
+        driftPerSecond = std::max(0.0, change);
+        if (std::abs(change) < kSettled) break;
     }
     AttackFigures figures;
-    figures.baseMegabytes = program.ResidentMegabytes();
+    figures.baseMegabytes = std::max(recentMost, program.ResidentMegabytes());
     const auto started = SteadyClock::now();
     std::atomic<bool> isDone = false;
     std::atomic<double> slowest = 0;

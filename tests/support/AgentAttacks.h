@@ -4,6 +4,8 @@
 // run them check the program's memory, its time to answer /alive meanwhile, and that it lives on.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ struct AgentAttack {
 };
 
 const std::vector<AgentAttack>& AgentAttacks();
+// The name of the test that runs the table's shape at that index.
+std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape);
 
 // What the program may grow by under any attack, in megabytes.
 constexpr double kMostGrowth = 20;
