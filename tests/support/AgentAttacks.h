@@ -36,6 +36,8 @@ struct AttackOutcome {
     int mostDescriptors = 0;
     // How long the longest of the slow drips stayed open, in seconds, when the shape has them.
     double longestDrip = 0;
+    // How many of its requests were answered with success, when the shape sends many.
+    int answered = 0;
     // What the attack's figures line says.
     std::string figures;
     // Where the program's log stood when the attack began, so that a check reads only what the attack logged.

@@ -317,6 +317,8 @@ void HttpListener::Impl::Loop() {
                 connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
             if (held + more > kMostHeldBytes) break;
             connection.hasRoom = true;
+            // Held at once, so that what it holds is what was counted, with no doubling as it grows.
+            connection.request.Body().reserve(connection.request.MostBody());
             held += more;
         }
         waits.clear();

@@ -46,7 +46,9 @@ public:
     // is still read, and thrown away, after a refusal so that the client gets to see it.
     static constexpr std::size_t kMostConnectionBytes = 4 << 20;
     static constexpr std::size_t kMostConnections = 64;
-    static constexpr std::size_t kMostHeldBytes = 16 << 20;
+    // Bodies being read at once: six whole ones. Their parsing and the allocator's own keep come on top, and with this
+    // the game grows by under 20 MB however many whole bodies of 1 MB arrive together; the handler takes one at a time.
+    static constexpr std::size_t kMostHeldBytes = 6 << 20;
     static constexpr int kTimeoutSeconds = 5;
 
     HttpListener(Handler handler, Refusal refusal);
