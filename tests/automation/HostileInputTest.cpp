@@ -193,26 +193,12 @@ TEST_P(Attacks, KeepTheProgramsMemoryAndLeaveAPlainClientAnswered) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAttacks().size()), AttackTestName);
 
 // Whole commands just under the body's limit, all at once: when the room for bodies was shared out among them as
-// their bytes came, none came whole, and most were cut off by their deadlines. (Not in the table of attacks, whose
-// bound on memory the sanitizer's hold on every freed body would break.)
+// their bytes came, none came whole, and most were cut off by their deadlines. The table's shape also bounds their
+// memory; this holds them to the deadline itself.
 TEST_F(HostileInput, AnswersEveryOneOf64WholeRequestsOf1MbSentAtOnce) {
-    constexpr int kClients = 64;
-    const std::string body = Json{{"cmd", "action"},
-                                  {"action", "ClosePopup"},
-                                  {"params", {{"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
-                                 .dump();
-    std::vector<std::future<RawReply>> clients;
-    const auto start = std::chrono::steady_clock::now();
-    for (int one = 0; one < kClients; ++one) {
-        clients.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body); }));
-    }
-    int answered = 0;
-    for (auto& one : clients) {
-        const Json reply = Parsed(one.get());
-        if (reply.is_object() && reply.value("status", "") == "0") ++answered;
-    }
-    EXPECT_EQ(answered, kClients);
-    EXPECT_LT(SecondsSince(start), 5);
+    const AttackOutcome outcome = SendWholeBodiesAtOnce(client, kMostWholeBodies);
+    EXPECT_EQ(outcome.answered, kMostWholeBodies);
+    EXPECT_LT(outcome.seconds, 5);
     EXPECT_TRUE(client.IsAlive());
 }
 

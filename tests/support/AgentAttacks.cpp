@@ -170,34 +170,14 @@ std::vector<AgentAttack> MakeAttacks() {
          CheckCutShort});
     // Whole commands just under the body's limit, all at once, as many as the agent holds connections: each is
     // answered, and what they hold at once stays bounded.
-    attacks.push_back(
-        {"64 whole bodies of 1 MB at once",
-         [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
-             constexpr int kClients = 64;
-             const std::string body = Json{{"cmd", "action"},
-                                           {"action", "ClosePopup"},
-                                           {"params", {{"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
-                                          .dump();
-             std::vector<std::future<RawReply>> clients;
-             AttackOutcome outcome;
-             const auto begun = SteadyClock::now();
-             for (int one = 0; one < kClients; ++one) {
-                 clients.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body); }));
-             }
-             for (auto& one : clients) {
-                 const Json reply = Json::parse(one.get().body, nullptr, false);
-                 if (reply.is_object() && reply.value("status", "") == "0") ++outcome.answered;
-             }
-             outcome.seconds = SecondsSince(begun);
-             outcome.taken = kClients * body.size();
-             outcome.figures =
-                 fmt::format("{} of {} answered in {:.2f} s", outcome.answered, kClients, outcome.seconds);
-             return outcome;
-         },
-         [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
-             EXPECT_EQ(outcome.answered, 64);
-             EXPECT_LT(outcome.seconds, kMostOpenSeconds);
-         }});
+    attacks.push_back({"64 whole bodies of 1 MB at once",
+                       [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+                           return SendWholeBodiesAtOnce(client, kMostWholeBodies);
+                       },
+                       [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
+                           EXPECT_EQ(outcome.answered, kMostWholeBodies);
+                           EXPECT_LT(outcome.seconds, kMostOpenSeconds);
+                       }});
     attacks.push_back({"chunked command of 2 MB",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
                            const std::string body = ChangeScene(std::size_t{2} << 20);
@@ -360,6 +340,27 @@ std::vector<AgentAttack> MakeAttacks() {
 const std::vector<AgentAttack>& AgentAttacks() {
     static const std::vector<AgentAttack> attacks = MakeAttacks();
     return attacks;
+}
+
+AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
+    const std::string body = Json{{"cmd", "action"},
+                                  {"action", "ClosePopup"},
+                                  {"params", {{"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
+                                 .dump();
+    std::vector<std::future<RawReply>> replies;
+    AttackOutcome outcome;
+    const auto begun = SteadyClock::now();
+    for (int one = 0; one < clients; ++one) {
+        replies.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body); }));
+    }
+    for (auto& one : replies) {
+        const Json reply = Json::parse(one.get().body, nullptr, false);
+        if (reply.is_object() && reply.value("status", "") == "0") ++outcome.answered;
+    }
+    outcome.seconds = SecondsSince(begun);
+    outcome.taken = clients * body.size();
+    outcome.figures = fmt::format("{} of {} answered in {:.2f} s", outcome.answered, clients, outcome.seconds);
+    return outcome;
 }
 
 std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape) {

@@ -52,6 +52,10 @@ struct AgentAttack {
 };
 
 const std::vector<AgentAttack>& AgentAttacks();
+// As many clients as the agent holds connections, each sending a whole command of just under the body's limit.
+constexpr int kMostWholeBodies = 64;
+// Sends `clients` such commands at once and counts those answered with success.
+AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients);
 // The name of the test that runs the table's shape at that index.
 std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape);
 
