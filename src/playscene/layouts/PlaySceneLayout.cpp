@@ -219,7 +219,8 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
 // Gives how far below the bottom line the lotus's controls may reach.
 float BuildBottom(const Member& screen, PlaySceneHandler& scene) {
     // The block stands on the view's lower edge, or higher where the jetty would reach into the banner strip, which a
-    // taller view has taller.
+    // taller view has taller; but never so high that full-size boxes would reach the lotus's controls, however low the
+    // bottom line hangs.
     constexpr float kDeckClearance = 0.03f;
     const Vec2 view = screen.cam.ViewSize();
     const FrameFit frameFit = FrameFit::For(view);
@@ -227,7 +228,11 @@ float BuildBottom(const Member& screen, PlaySceneHandler& scene) {
     const bool isShrunk = frameFit.boosterScale < 1;
     const float deckDepth = isShrunk ? kLowDeckDepth : kTallDeckDepth;
     const float bannerTop = -view.y / 2 + view.y * kBannerShare;
-    const float base = std::max(-view.y / 2, bannerTop + kDeckClearance - (frameFit.jettyY - deckDepth));
+    const float boxTop = frameFit.buttonY + kBoosterY + kBoosterBox.y / 2;
+    const float highest =
+        BottomLineY(view) - PlaySceneHandler::kMostHiddenHeight - PuzzleFrame::kFullControlsDepth - boxTop;
+    const float base =
+        std::max(-view.y / 2, std::min(highest, bannerTop + kDeckClearance - (frameFit.jettyY - deckDepth)));
     const BoosterFit fit = FitBoosters(view, base);
     const Panel bottom = screen.Group("bottomAnchor", {0, base, kHudZ}).Group("bottom");
     scene.bottom = bottom;
