@@ -14,7 +14,18 @@ namespace {
 // On the lotus, whose origin lies on the board's bottom line.
 constexpr Vec2 kShooterSpot{0, 0.3f};
 constexpr Vec2 kNextSpot{1.9f, -0.55f};
+constexpr Vec2 kThirdSpot{-1.05f, -1.05f};
 constexpr Vec2 kPadSpot{0, -0.87f};
+constexpr float kMovesPlateY = -0.84f;
+
+// How far below its spot each thing on the lotus reaches, with the widest cells.
+constexpr float kThirdReach = 0.41f;
+constexpr float kMovesPlateReach = 0.43f;
+
+// The spot, raised where it would reach below `depth`.
+Vec2 Within(Vec2 spot, float reach, float depth) {
+    return {spot.x, std::max(spot.y, reach - depth)};
+}
 
 void BuildBoard(PuzzleCtrl& ctrl, const PuzzleFrame& frame) {
     ctrl.center = frame.board.AddChild("center");
@@ -53,20 +64,35 @@ void BuildFlower(Panel lotus) {
     });
 }
 
-void BuildSlots(PuzzleCtrl& ctrl, Panel lotus) {
+void BuildSlots(PuzzleCtrl& ctrl, Panel lotus, float depth) {
     ctrl.currentPosition = lotus.Group("currentPosition", kShooterSpot).node;
     ctrl.shooterPosition = lotus.Group("shooterPosition", kShooterSpot).node;
     ctrl.nextPosition = lotus.Group("nextPosition", kNextSpot).node;
-    ctrl.thirdPosition = lotus.Group("thirdPosition", {-1.05f, -1.05f}).node;
+    ctrl.thirdPosition = lotus.Group("thirdPosition", Within(kThirdSpot, kThirdReach, depth)).node;
     ctrl.fourthPosition = lotus.Group("fourthPosition", {-kNextSpot.x, kNextSpot.y}).node;
 }
 
+// A box from just below the bottom line down to `bottom` at most, `depth` below it at least.
+std::pair<Vec2, Vec2> BoxBelowLine(Vec2 from, float width, float bottom, float depth) {
+    const float top = from.y;
+    const float low = std::max(bottom, -depth);
+    return {{from.x, (top + low) / 2}, {width, top - low}};
+}
+
 // Both lie below the bottom line, so that pressing them never starts an aim.
-void BuildControls(PuzzleCtrl& ctrl, Panel lotus, Node& screen) {
+void BuildControls(PuzzleCtrl& ctrl, Panel lotus, Node& screen, float depth) {
+    constexpr Vec2 kSwapTop{1.05f, -0.02f};
+    constexpr float kSwapWidth = 3.4f;
+    constexpr float kSwapBottom = -1.38f;
+    constexpr float kCancelTop = -0.025f;
+    constexpr float kCancelWidth = 1.5f;
+    constexpr float kCancelBottom = -1.275f;
+
     const Panel form = lotus.Group("itemForm", Vec3(kNextSpot, 0.3f));
     ctrl.itemForm = form.node;
     form.Image("dew", "lotus_dew");
-    form.TouchArea("btnSwap", {-0.85f, -0.15f}, {3.4f, 1.36f}).Sends(screen, "OnClickBallChange");
+    const auto [swapAt, swapSize] = BoxBelowLine(kSwapTop, kSwapWidth, kSwapBottom, depth);
+    form.TouchArea("btnSwap", swapAt - kNextSpot, swapSize).Sends(screen, "OnClickBallChange");
 
     // Mirrored, so that the arrows point the way in which the ring turns.
     const Panel ring = form.Group("changeShine");
@@ -77,14 +103,16 @@ void BuildControls(PuzzleCtrl& ctrl, Panel lotus, Node& screen) {
     shine.arrow2->SetScale({1.3f, -1.3f});
     ctrl.changeShine = shine;
 
-    const KitButton cancel = lotus.BareButton("btnCancel", {kNextSpot.x, kNextSpot.y - 0.1f, -1.5f}, {1.5f, 1.25f});
-    cancel.Image("cross", "lotus_cancel");
+    const auto [cancelAt, cancelSize] = BoxBelowLine({kNextSpot.x, kCancelTop}, kCancelWidth, kCancelBottom, depth);
+    const KitButton cancel = lotus.BareButton("btnCancel", Vec3(cancelAt, -1.5f), cancelSize);
+    constexpr float kCrossDrop = 0.1f;
+    cancel.Image("cross", "lotus_cancel", Vec3(kNextSpot - Vec2(0, kCrossDrop) - cancelAt, 0));
     cancel.Sends(screen, "OnClickItemCancel").node.SetActive(false);
     ctrl.btnCancel = cancel.node;
 }
 
-AnimateRemain& BuildMovesCounter(Panel lotus) {
-    const Panel plate = lotus.Group("moves", {0, -0.84f, 0.5f});
+AnimateRemain& BuildMovesCounter(Panel lotus, float depth) {
+    const Panel plate = lotus.Group("moves", Vec3(Within({0, kMovesPlateY}, kMovesPlateReach, depth), 0.5f));
     plate.Image("plate", "lotus_moves_plate");
     Label& count = plate.Text("remainCount", "", {0, 0.01f}, TextStyle::Outlined, {.size = 6.4f, .width = 0.95f});
     AnimateRemain& warning = count.Owner().Add<AnimateRemain>();
@@ -166,9 +194,9 @@ PuzzleParts BuildPuzzle(const PuzzleFrame& frame) {
     const Panel lotus = puzzle.Group("shooterBoard");
     ctrl.shooterBoard = lotus.node;
     BuildFlower(lotus);
-    BuildSlots(ctrl, lotus);
-    BuildControls(ctrl, lotus, frame.root);
-    AnimateRemain& movesCounter = BuildMovesCounter(lotus);
+    BuildSlots(ctrl, lotus, frame.controlsDepth);
+    BuildControls(ctrl, lotus, frame.root, frame.controlsDepth);
+    AnimateRemain& movesCounter = BuildMovesCounter(lotus, frame.controlsDepth);
 
     BuildGuide(ctrl, puzzle.Group("directions"));
     ctrl.goodjob1 = BuildPraise(puzzle, "goodjob1", "praise_banner_leaf", "Good Job!", Tone::Green);

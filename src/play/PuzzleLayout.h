@@ -26,6 +26,12 @@ struct PuzzleFrame {
     ComboProgress& bombComboProgress;
     ComboProgress& rocketComboProgress;
     Mission& mission;
+    // How far below the bottom line the swap and cancel boxes, the moves counter and the spare slots may reach; what
+    // stands beneath them is the screen's. They keep their own places where those lie higher. The next bubble and the
+    // ring round it keep theirs, which need 1.25.
+    float controlsDepth = kFullControlsDepth;
+
+    static constexpr float kFullControlsDepth = 1.5f;
 };
 
 // What the play screen gets back.
@@ -39,7 +45,8 @@ struct PuzzleParts {
 };
 
 // Builds the controller with the board's container and walls, the lotus shooter, the aim guide and the banners that the
-// controller shows. The lotus stands on the bottom line: 2.7 to either side, from 1 above it to 1.5 below.
+// controller shows. The lotus stands on the bottom line: 2.7 to either side, from 1 above it to 1.5 below, or less
+// where the frame's controlsDepth is less; its leaf and flower still reach down behind what stands there.
 PuzzleParts BuildPuzzle(const PuzzleFrame& frame);
 
 // The pool template "GuideArea".

@@ -125,6 +125,42 @@ TEST_P(PlayScreens, TheBoostersTakeTapsAllOverTheirFaces) {
     game.Await("ItemStorePopup");
 }
 
+// In pixels: a booster's face keeps at least 80% of its height at 640x1136 on every shape, inside its touch box and
+// clear of the banner strip and the swap control; and the jetty's lower board ends above the strip, so that the pond
+// shows between them, where the jetty's legs leave it in sight.
+TEST_P(PlayScreens, TheBoostersKeepTheirSizeAndTheJettyClearsTheBanner) {
+    constexpr float kFaceAt640x1136 = 106.6f;
+    constexpr float kLeastShare = 0.8f;
+    constexpr float kTolerance = 0.5f;
+    game.Begin(19);
+    game.WaitForTurn();
+    const auto onScreen = [&](const Node& owner, const Rect& world) {
+        return Rect{game.ScreenPoint(owner, world.min), game.ScreenPoint(owner, world.max)};
+    };
+    const auto boxOf = [&](const char* name) {
+        Node& node = *Scene::CurrentScene()->FindNamed(name);
+        return onScreen(node, node.Get<HitBox>().Bounds());
+    };
+    const Rect swap = boxOf("btnSwap");
+    const Rect cancel = boxOf("btnCancel");
+    const float bannerTop = static_cast<float>(GetParam().second) * 0.078125f;
+    for (const char* booster : {"bomb", "rainbow", "lightning", "rocket"}) {
+        Node& button = game.Get(booster);
+        const Rect box = onScreen(button, button.Get<HitBox>().Bounds());
+        const Rect face = onScreen(button, button.Child("face/itemBg").Get<Sprite>().Bounds());
+        EXPECT_GE(face.Height(), kLeastShare * kFaceAt640x1136) << booster;
+        EXPECT_TRUE(box.Contains(face.min + kTolerance) && box.Contains(face.max - kTolerance)) << booster;
+        EXPECT_GE(face.min.y, bannerTop) << booster;
+        EXPECT_FALSE(face.Overlaps(swap)) << booster;
+        EXPECT_FALSE(face.Overlaps(cancel)) << booster;
+    }
+
+    // Between the middle legs, just above the strip: water, not wood.
+    const engine::Image shot = game.Capture();
+    const Color above = shot.At(shot.width / 2, shot.height - 1 - static_cast<int>(std::ceil(bannerTop)));
+    EXPECT_GT(above.b, above.r) << "the lower board reaches into the banner strip";
+}
+
 TEST_P(PlayScreens, TheLevelPopups) {
     Attempt::ClearUpTo(40, 2);
     Attempt::StartChallenge(37);

@@ -19,8 +19,6 @@ constexpr float kPondZ = 5;
 constexpr float kHudZ = -20;
 constexpr float kBarHeight = 2.2f;
 constexpr float kBannerShare = 0.078125f;
-// Below the faces of full-size boosters, so that on a tall view they and their boxes stand clear of the banner.
-constexpr float kRoomBelowBoosters = 1.66f;
 constexpr float kBoosterY = 2.66f;
 constexpr float kBoosterPitch = 2.11f;
 // The box covers the face, whose slot of 1.84 x 1.88 units sits a little below the face's centre.
@@ -29,6 +27,9 @@ constexpr float kFaceHalfHeight = 0.94f;
 constexpr float kSlotDrop = 0.02f;
 // At 640x1136, where the booster boxes were first sized.
 constexpr float kReferencePixelsPerUnit = 1136.0f / 20;
+// How far the jetties reach below their pivots: the one of the tall views and the low one of the wide views.
+constexpr float kTallDeckDepth = 1.28f;
+constexpr float kLowDeckDepth = 0.36f;
 
 struct TopBar {
     Mission& mission;
@@ -36,12 +37,27 @@ struct TopBar {
     BubbleProgress& scoreProgress;
 };
 
+// Where the top bar hangs once the HUD has slid in: at the view's upper edge, or lower on a tall view.
+float BarTop(Vec2 view) {
+    return std::min(view.y / 2, AnchorPosition::kStandardHeight / 2 + PlaySceneHandler::kMostHiddenHeight);
+}
+
 // Lifts the shooter clear of the jetty, which takes more on a wide view with its bigger cells, and no further: a
-// spinner board needs the room above it.
-float ShooterLift() {
+// spinner board needs the room above it. A view wide enough to shrink the booster panel, whose faces keep nearly the
+// size of the tall views' all the same, lifts it a little more: enough for the next bubble and its ring above the
+// boosters, and still clear of a spinner of five rows' radius.
+float ShooterLift(Vec2 view) {
     constexpr float kNarrowAspect = 640.0f / 1136;
     constexpr float kWideAspect = 0.59f;
-    return Lerp(0.5f, 1.1f, Clamp01((Screen::Aspect() - kNarrowAspect) / (kWideAspect - kNarrowAspect)));
+    constexpr float kLiftOverFullFaces = 0.5f;
+    const float lift = Lerp(0.5f, 1.1f, Clamp01((Screen::Aspect() - kNarrowAspect) / (kWideAspect - kNarrowAspect)));
+    return FrameFit::For(view).boosterScale < 1 ? lift + kLiftOverFullFaces : lift;
+}
+
+// The world height of the bottom line once a level is loaded, on a view that hides nothing above the board.
+float BottomLineY(Vec2 view) {
+    const FrameFit fit = FrameFit::For(view);
+    return BarTop(view) - kBarHeight + ShooterLift(view) - PlaySceneHandler::kRowsToBottomLine * fit.cell.y;
 }
 
 void BuildPond(const Member& screen, PlaySceneHandler& scene) {
@@ -67,18 +83,13 @@ void BuildPond(const Member& screen, PlaySceneHandler& scene) {
                                            .blend = Blend::Additive});
 }
 
-// Where the top bar hangs once the HUD has slid in: at the view's upper edge, or lower on a tall view.
-float BarTop(Vec2 view) {
-    return std::min(view.y / 2, AnchorPosition::kStandardHeight / 2 + PlaySceneHandler::kMostHiddenHeight);
-}
-
 // The lines stand still while the HUD slides, as the controller hangs its walls on them.
 void BuildFrame(const Member& screen, PlaySceneHandler& scene) {
     const float barTop = BarTop(screen.cam.ViewSize());
     const float ceiling = barTop - kBarHeight;
     const Panel frame = screen.Group("frame");
     scene.topLine = frame.Group("topLine", {0, ceiling});
-    scene.bottomLine = frame.Group("floor", {0, ceiling + ShooterLift()}).Group("bottomLine");
+    scene.bottomLine = frame.Group("floor", {0, ceiling + ShooterLift(screen.cam.ViewSize())}).Group("bottomLine");
 
     const auto side = [&](const char* name, float mirror) {
         const Panel line = frame.Group(name);
@@ -142,36 +153,41 @@ struct BoosterFit {
     float y = kBoosterY;
     float pitch = kBoosterPitch;
     Vec2 box = kBoosterBox;
-    // Of the box's centre from the button's; the face stands there too.
-    float boxDrop = 0;
-    // Below 1 where the box is lower than the face, which shrinks to stand within it.
+    // Of the box's centre from the button's.
+    float boxY = 0;
     float faceScale = 1;
+    // How far below the bottom line the lotus's controls may reach.
+    float controlsDepth = PuzzleFrame::kFullControlsDepth;
 };
 
-// The faces keep the scale that the frame fit gives the panel. A view whose units are fewer pixels than at 640x1136,
-// with the panel shrunk besides, would shrink the touch boxes too; they keep at least those pixels instead, and the row
-// spreads out to hold them side by side. There the faces stand clear of the banner strip, and the boxes reach from it
-// up to where the shooter's controls begin, a little short of their full height; the faces shrink to that height, so
-// that every part of a face takes a tap.
+// Where the panel is shrunk, the faces are drawn larger within it, nearly to their world size on the tall views, so
+// that they keep most of their pixels on a view whose units are fewer pixels than at 640x1136. They stand just clear
+// of the banner strip, each in a box a little larger than itself, and the lotus's controls keep above the boxes. The
+// boxes keep at least the pixels of their width at 640x1136, and the row spreads out to hold them side by side.
 BoosterFit FitBoosters(Vec2 view, float base) {
+    constexpr float kFaceShare = 0.96f;
     constexpr float kClearance = 0.04f;
-    constexpr float kRoomUnderShooter = 1.2f;
+    constexpr float kBoxMargin = 0.02f;
     constexpr float kBoxGap = 0.1f;
+    constexpr float kGapUnderControls = 0.02f;
     const FrameFit fit = FrameFit::For(view);
     if (fit.boosterScale >= 1) return {};
 
     const float scale = fit.boosterScale;
     const float pixelsPerUnit = static_cast<float>(Screen::Height()) / view.y;
-    const Vec2 box = kBoosterBox * std::max(1.0f, kReferencePixelsPerUnit / pixelsPerUnit / scale);
-    const float bannerTop = -view.y / 2 + view.y * kBannerShare + kClearance;
-    const float faceY = std::max(kBoosterY, (bannerTop + kFaceHalfHeight * scale) - base - fit.buttonY);
-    const float boxHeight = std::min(box.y, kRoomUnderShooter / scale);
-    const float boxBottom = (bannerTop - base - fit.buttonY - faceY) / scale;
-    return {.y = faceY,
+    const float bannerTop = -view.y / 2 + view.y * kBannerShare;
+    const float buttonY = bannerTop + kClearance + kFaceShare * (kFaceHalfHeight + kSlotDrop);
+    const float faceScale = kFaceShare / scale;
+    const Vec2 box{kBoosterBox.x * std::max(1.0f, kReferencePixelsPerUnit / pixelsPerUnit / scale),
+                   (2 * kFaceHalfHeight * kFaceShare + 2 * kBoxMargin) / scale};
+    const float boxY = -kSlotDrop * faceScale;
+    const float boxTop = buttonY + scale * (boxY + box.y / 2);
+    return {.y = buttonY - base - fit.buttonY,
             .pitch = std::max(kBoosterPitch, box.x + kBoxGap),
-            .box = {box.x, boxHeight},
-            .boxDrop = -(boxBottom + boxHeight / 2),
-            .faceScale = std::min(1.0f, (boxHeight - 2 * kSlotDrop) / (2 * kFaceHalfHeight))};
+            .box = box,
+            .boxY = boxY,
+            .faceScale = faceScale,
+            .controlsDepth = BottomLineY(view) - boxTop - kGapUnderControls};
 }
 
 // `spread` is the scale of the group that spreads the inner two apart; their faces and boxes undo it.
@@ -179,9 +195,8 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
                    const BoosterFit& fit, float spread = 1) {
     constexpr Vec3 kBadge{0.6f, -0.55f, -3};
     const KitButton button = parent.BareButton(id, {x, 0}, fit.box / spread).Sends(scene.Owner(), message);
-    button.node.Get<HitBox>().center = {0, -fit.boxDrop / spread, 0};
-    // A shrunk face stands on the bottom of its box.
-    const Panel face = button.Group("face", {0, (kSlotDrop * (fit.faceScale - 1) - fit.boxDrop) / spread});
+    button.node.Get<HitBox>().center = {0, fit.boxY / spread, 0};
+    const Panel face = button.Group("face");
     face.node.SetLocalScale(Vec3(fit.faceScale / spread));
     auto& item = button.node.Add<Item>();
     item.itemBg = face.Image("itemBg", "ui_slot", {0, -kSlotDrop}, 0.92f);
@@ -201,15 +216,26 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
     return item;
 }
 
-void BuildBottom(const Member& screen, PlaySceneHandler& scene) {
-    // A taller view has a taller banner, for which the block makes room.
+// Gives how far below the bottom line the lotus's controls may reach.
+float BuildBottom(const Member& screen, PlaySceneHandler& scene) {
+    // The block stands on the view's lower edge, or higher where the jetty would reach into the banner strip, which a
+    // taller view has taller; but never so high that full-size boxes would reach the lotus's controls, however low the
+    // bottom line hangs.
+    constexpr float kDeckClearance = 0.03f;
     const Vec2 view = screen.cam.ViewSize();
-    const float base = -view.y / 2 + std::max(0.0f, view.y * kBannerShare - kRoomBelowBoosters);
+    const FrameFit frameFit = FrameFit::For(view);
+    // The shrunk boosters stand lower, on a deck of their own.
+    const bool isShrunk = frameFit.boosterScale < 1;
+    const float deckDepth = isShrunk ? kLowDeckDepth : kTallDeckDepth;
+    const float bannerTop = -view.y / 2 + view.y * kBannerShare;
+    const float boxTop = frameFit.buttonY + kBoosterY + kBoosterBox.y / 2;
+    const float highest =
+        BottomLineY(view) - PlaySceneHandler::kMostHiddenHeight - PuzzleFrame::kFullControlsDepth - boxTop;
+    const float base =
+        std::max(-view.y / 2, std::min(highest, bannerTop + kDeckClearance - (frameFit.jettyY - deckDepth)));
     const BoosterFit fit = FitBoosters(view, base);
     const Panel bottom = screen.Group("bottomAnchor", {0, base, kHudZ}).Group("bottom");
     scene.bottom = bottom;
-    // The shrunk boosters stand lower, on a deck of their own.
-    const bool isShrunk = FrameFit::For(view).boosterScale < 1;
     scene.buttonBG = bottom.Image("buttonBG", isShrunk ? "hud_jetty_low" : "hud_jetty").Owner();
     scene.button = bottom.Group("button");
 
@@ -225,6 +251,7 @@ void BuildBottom(const Member& screen, PlaySceneHandler& scene) {
     scene.rainbow = BuildBooster(inner, scene, "rainbow", 0, "OnClickRainbow", fit, spread);
     scene.lightning = BuildBooster(inner, scene, "lightning", 0, "OnClickLightning", fit, spread);
     scene.lightning->Owner().SetLocalXY(Vec2(0.5f * kBoosterPitch, 0) - kInnerOffset);
+    return fit.controlsDepth;
 }
 
 void BuildMovesOffer(PlaySceneHandler& scene) {
@@ -255,7 +282,7 @@ void BuildPlayScene(Node& root) {
     BuildPond(screen, scene);
     BuildFrame(screen, scene);
     const TopBar top = BuildTop(screen, scene);
-    BuildBottom(screen, scene);
+    const float controlsDepth = BuildBottom(screen, scene);
     BuildMovesOffer(scene);
     BuildPlayEffects(screen, scene);
 
@@ -273,6 +300,7 @@ void BuildPlayScene(Node& root) {
         .bombComboProgress = BuildChargeGauge(scene.bomb->Owner().Child("face").AddChild("gauge"), false),
         .rocketComboProgress = BuildChargeGauge(scene.rocket->Owner().Child("face").AddChild("gauge"), true),
         .mission = top.mission,
+        .controlsDepth = controlsDepth,
     });
     scene.puzzleCtrl = puzzle.ctrl;
     scene.remainCount = puzzle.remainCount;

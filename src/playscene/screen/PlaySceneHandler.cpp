@@ -19,7 +19,6 @@ namespace {
 
 // The cell width for which the board line is drawn.
 constexpr float kBoardLineCell = 1.024328f;
-constexpr float kRowsToBottomLine = 14.7f;
 constexpr int kLevelsPerBackground = 40;
 constexpr int kBackgroundHeadStart = 10;
 constexpr int kLowMoves = 5;

@@ -31,6 +31,8 @@ public:
     static constexpr float kMostHiddenHeight = 0.8f;
     // How far the HUD blocks slide out of view between levels.
     static constexpr float kSlideDistance = 4;
+    // Of the bottom line below the board's top line, in rows.
+    static constexpr float kRowsToBottomLine = 14.7f;
 
     // What the top bar hangs from on a tall view, for each of Director::spriteNames in turn.
     static constexpr std::array kCanopies{"hud_canopy_dusk", "hud_canopy_day"};
