@@ -4,7 +4,7 @@
 
 namespace StoredTime {
 
-engine::DateTime ReadNoFurtherThan(std::string_view key, engine::TimeSpan mostAhead) {
+engine::DateTime ClampAndSave(std::string_view key, engine::TimeSpan mostAhead) {
     const engine::DateTime stored = Parse(Settings().GetString(key));
     const engine::DateTime now = Clock::Now();
     if (stored <= now + mostAhead) return stored;

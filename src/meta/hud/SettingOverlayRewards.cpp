@@ -53,9 +53,10 @@ void SettingOverlayHandler::SetLuckySpin() {
     }
 }
 
-// A prize drawn before the game ended waits in the popup for its claim, so the button calls for it at once.
+// A prize drawn before the game ended waits in the popup for its claim, so the button calls for it at once. Otherwise
+// the countdown's end is the free spin's stored time, which the reading may bring back and save.
 Routine SettingOverlayHandler::CoLuckySpinTimer() {
-    if (!PrizeWheel::LoadOwed()) co_await Countdown::CoShow(luckySpinText, PrizeWheel::NextFreeSpinTime());
+    if (!PrizeWheel::LoadOwed()) co_await Countdown::CoShow(luckySpinText, PrizeWheel::ClampAndSaveNextFreeSpinTime());
     luckySpinText->SetText("");
     luckySpinUI->SetActive(true);
     luckySpinClick->SetActive(true);

@@ -67,12 +67,12 @@ void TindlePopAlarm::RegisterDailyAlarm() {
 void TindlePopAlarm::RegisterRewardDailyAlarm() {
     if (!AreRemindersWanted()) return;
     Remind(kRewardAlarm, "✨ Claim your daily reward and pop more bubbles! ✨",
-           DailyReward::LastClaimTime().AddDays(1));
+           DailyReward::ClampAndSaveLastClaimTime().AddDays(1));
 }
 
 void TindlePopAlarm::RegisterSpinAlarm() {
     if (!AreRemindersWanted()) return;
-    Remind(kSpinAlarm, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", PrizeWheel::NextFreeSpinTime());
+    Remind(kSpinAlarm, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", PrizeWheel::ClampAndSaveNextFreeSpinTime());
 }
 
 void TindlePopAlarm::RegisterVivraRushAlarm() {
