@@ -40,6 +40,8 @@ void Remind(const std::string& key, const char* message, DateTime time) {
 }  // namespace
 
 void TindlePopAlarm::RegisterAlarm() {
+    // The whole pass reaches the device and the store once each, at its end.
+    const Tarnwell::Alarm::Hold onePass;
     AllUnRegister();
     RegisterDailyAlarm();
     RegisterRewardDailyAlarm();
@@ -48,6 +50,7 @@ void TindlePopAlarm::RegisterAlarm() {
 }
 
 void TindlePopAlarm::AllUnRegister() {
+    const Tarnwell::Alarm::Hold onePass;
     Tarnwell::Alarm::AllUnregister();
 
     // A key that kept its id would cancel whichever reminder gets that id next.
