@@ -43,8 +43,8 @@ public:
         Hold& operator=(const Hold&) = delete;
 
     private:
-        // Members end in reverse order: the device holds the pass before the store lists it, so that until the next
-        // pass the reminders that fire are the new ones.
+        // Members end in reverse order, so the device's write comes first: a kill between the two leaves the new
+        // reminders to fire, not the old.
         engine::SettingsStore::Hold settings;
         device::Notifications::Hold notifications;
     };
