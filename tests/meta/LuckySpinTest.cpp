@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "meta/StoredTime.h"
 #include "meta/WeightedPick.h"
 #include "meta/spin/PrizeWheel.h"
@@ -228,8 +230,9 @@ TEST(LuckySpin, AFreeSpinTimeFurtherAheadThanTwelveHoursIsTakenAsTwelveHoursFrom
     }
 }
 
-// After a free spin the clock is set back, by a little or a lot, and again: no time it is set to makes the spin free
-// before one whole wait has passed, and none shows a wait of more than twelve hours.
+// After a free spin the clock is set back, by a little or a lot, and again, while the map or the popup counts down and
+// before the map is entered: no time it is set to makes the spin free before one whole wait has passed, and none shows
+// a wait of more than twelve hours. The days are weekdays, so that no weekend sale opens on the map.
 TEST(LuckySpin, AClockSetBackAfterASpinGivesNoFreeSpinAndAWaitOfAtMostTwelveHours) {
     MapGame game({.cleared = 20}, {.deviceJson = kOffline});
     StoreFile file(game.DataDir() / "settings.db");
@@ -241,7 +244,7 @@ TEST(LuckySpin, AClockSetBackAfterASpinGivesNoFreeSpinAndAWaitOfAtMostTwelveHour
     };
     const std::array<Case, 3> cases{{
         {"a minute back, five times", {2026, 3, 4, 12, 0, 0}, TimeSpan::FromMinutes(-1), 5},
-        {"a day back, twice", {2026, 3, 10, 12, 0, 0}, TimeSpan::FromDays(-1), 2},
+        {"a day back, twice", {2026, 3, 20, 12, 0, 0}, TimeSpan::FromDays(-1), 2},
         {"a year ahead, then right",
          {2027, 3, 4, 12, 0, 0},
          DateTime(2026, 3, 11, 12, 0, 0) - DateTime(2027, 3, 4, 12, 0, 0),
@@ -259,22 +262,32 @@ TEST(LuckySpin, AClockSetBackAfterASpinGivesNoFreeSpinAndAWaitOfAtMostTwelveHour
         game.Click("LuckySpinPopup/btnClose");
         game.ExpectPopup("");
 
+        // Each step sets the clock back while the map counts down; then a minute more while the popup does, and again
+        // before the map is entered.
         for (int step = 1; step <= move.steps; ++step) {
+            const std::string at = fmt::format("{}, step {}", move.name, step);
             Clock::Set(Clock::Now() + move.step);
-            Scene::ChangeTo("LevelScene");
             game.Wait(1.5f);
-            EXPECT_FALSE(game.Shows("luckySpinClick")) << move.name << ", step " << step;
-            EXPECT_PRED1(isWholeWaitShown, game.Text("luckySpinText")) << move.name << ", step " << step;
-            const TimeSpan left = StoredTime::Parse(file.Read("SPIN_REWARD_TIME").value_or("")) - Clock::Now();
-            EXPECT_LE(left.TotalHours(), 12) << move.name << ", step " << step;
-            EXPECT_GT(left.TotalHours(), 11.99) << move.name << ", step " << step;
+            EXPECT_PRED1(isWholeWaitShown, game.Text("luckySpinText")) << at << ", on the map";
 
             game.Click("btnLuckySpin");
-            EXPECT_FALSE(game.Shows("btnStop")) << move.name << ", step " << step;
-            EXPECT_TRUE(game.Shows("againText")) << move.name << ", step " << step;
-            EXPECT_PRED1(isWholeWaitShown, game.Text("againText/timer")) << move.name << ", step " << step;
+            EXPECT_FALSE(game.Shows("btnStop")) << at;
+            ASSERT_TRUE(game.Shows("againText")) << at;
+            Clock::Set(Clock::Now().AddMinutes(-1));
+            game.Wait(1.5f);
+            EXPECT_PRED1(isWholeWaitShown, game.Text("againText/timer")) << at << ", in the popup";
+            EXPECT_FALSE(game.Shows("btnStop")) << at;
             game.Click("LuckySpinPopup/btnClose");
             game.ExpectPopup("");
+
+            Clock::Set(Clock::Now().AddMinutes(-1));
+            Scene::ChangeTo("LevelScene");
+            game.Wait(1.5f);
+            EXPECT_FALSE(game.Shows("luckySpinClick")) << at;
+            EXPECT_PRED1(isWholeWaitShown, game.Text("luckySpinText")) << at << ", at the map's entry";
+            const TimeSpan left = StoredTime::Parse(file.Read("SPIN_REWARD_TIME").value_or("")) - Clock::Now();
+            EXPECT_LE(left.TotalHours(), 12) << at;
+            EXPECT_GT(left.TotalHours(), 11.99) << at;
         }
         // The wait, once it has passed, frees the spin.
         game.SkipTo(Clock::Now().AddHours(12));

@@ -255,7 +255,8 @@ void LuckySpinPopupHandler::SetNextTimeImage() {
 }
 
 Routine LuckySpinPopupHandler::CoStartTimer() {
-    co_await Countdown::CoTick(rewardTime, [this](TimeSpan left) {
+    // Read again each second, as the map's countdown is.
+    co_await Countdown::CoTick(ClampAndSaveNextFreeSpinTime, [this](TimeSpan left) {
         for (Label* label : {timerText, timerText2, timerTextClam}) label->SetText(Countdown::Format(left));
     });
     SetLuckySpinState(false);
