@@ -34,6 +34,30 @@ public:
 
     // Removes the notifications that have already fired from the screen.
     virtual void ClearShowing() = 0;
+
+    // While one lives, a service that keeps its own record of what is scheduled changes it in memory only, and writes
+    // it once when the last hold ends: a pass that cancels and schedules every notification is one write, not one for
+    // each. Holds nest.
+    class [[nodiscard]] Hold {
+    public:
+        explicit Hold(Notifications& service) : service(&service) { ++service.holds; }
+        ~Hold() {
+            if (--service->holds == 0) service->OnHoldEnd();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Notifications* service;
+    };
+
+protected:
+    bool IsHeld() const { return holds > 0; }
+    // The last hold has ended.
+    virtual void OnHoldEnd() {}
+
+private:
+    int holds = 0;
 };
 
 }  // namespace device

@@ -4,11 +4,10 @@
 
 namespace StoredTime {
 
-engine::DateTime ReadNoFurtherThan(std::string_view key, engine::TimeSpan mostAhead) {
-    const engine::DateTime stored = Parse(Settings().GetString(key));
-    const engine::DateTime now = Clock::Now();
-    if (stored <= now + mostAhead) return stored;
-    Settings().SetString(key, Format(now));
+engine::DateTime ClampAndSave(std::string_view key, engine::TimeSpan mostAhead) {
+    const engine::DateTime latest = Clock::Now() + mostAhead;
+    if (const engine::DateTime stored = Parse(Settings().GetString(key)); stored <= latest) return stored;
+    Settings().SetString(key, Format(latest));
     Settings().Save();
     return Parse(Settings().GetString(key));
 }

@@ -19,8 +19,10 @@ inline std::string Format(engine::DateTime time) {
     return time.Format("yyyy/MM/dd HH:mm:ss");
 }
 
-// The time stored under the key. One that lies more than `mostAhead` after the clock was written while the clock was
-// set ahead, and would hold its feature back until that date came; it is taken as now, and stored and saved so.
-engine::DateTime ReadNoFurtherThan(std::string_view key, engine::TimeSpan mostAhead);
+// The time stored under the key, which it also writes: one that lies more than `mostAhead` after now is taken as now +
+// `mostAhead`, and stored and saved so. Such a time was written while the clock was set ahead, or before the clock was
+// set back, and would hold its feature back for longer than its longest wait. Storing the result fixes the end of the
+// wait, which a later reading then finds as it is.
+engine::DateTime ClampAndSave(std::string_view key, engine::TimeSpan mostAhead);
 
 }  // namespace StoredTime

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "meta/StoredTime.h"
 #include "meta/WeightedPick.h"
 #include "meta/spin/PrizeWheel.h"
@@ -195,13 +197,15 @@ TEST(LuckySpin, APrizeDrawnBeforeTheGameEndedIsShownForItsClaimAtTheNextOpeningA
 }
 
 // A free spin time may lie at most the twelve hours between spins ahead; one further ahead was stored under a clock set
-// ahead, and is taken as now.
-TEST(LuckySpin, AFreeSpinTimeFurtherAheadThanTwelveHoursIsTakenAsNow) {
+// ahead, or before the clock was set back, and is taken as twelve hours from now.
+TEST(LuckySpin, AFreeSpinTimeFurtherAheadThanTwelveHoursIsTakenAsTwelveHoursFromNow) {
     MapGame game({.cleared = 20}, {.deviceJson = kOffline});
     StoreFile file(game.DataDir() / "settings.db");
     const std::string inElevenHours = StoredTime::Format(Clock::Now().AddHours(11));
-    const std::array<std::pair<std::string, bool>, 4> cases{{{"9999/12/31 23:59:59", true},
-                                                             {"2027/03/04 12:00:00", true},
+    const std::string inTwelveHoursAndAMinute = StoredTime::Format(Clock::Now().AddHours(12).AddMinutes(1));
+    const std::array<std::pair<std::string, bool>, 5> cases{{{"9999/12/31 23:59:59", false},
+                                                             {"2027/03/04 12:00:00", false},
+                                                             {inTwelveHoursAndAMinute, false},
                                                              {inElevenHours, false},
                                                              {"2026/03/04 11:00:00", true}}};
     for (const auto& [stored, isDue] : cases) {
@@ -211,16 +215,83 @@ TEST(LuckySpin, AFreeSpinTimeFurtherAheadThanTwelveHoursIsTakenAsNow) {
         game.Wait(1.5f);
         EXPECT_EQ(game.Shows("luckySpinClick"), isDue) << stored;
         const std::string atMap = file.Read("SPIN_REWARD_TIME").value_or("");
-        if (isDue) {
-            EXPECT_LE(StoredTime::Parse(atMap), Clock::Now()) << "at the map for " << stored;
+        if (StoredTime::Parse(stored) > Clock::Now().AddHours(12)) {
+            const double hoursLeft = (StoredTime::Parse(atMap) - Clock::Now()).TotalHours();
+            EXPECT_LE(hoursLeft, 12) << "at the map for " << stored;
+            EXPECT_GT(hoursLeft, 11.99) << "at the map for " << stored;
         } else {
             EXPECT_EQ(atMap, stored);
         }
         game.Click("btnLuckySpin");
         EXPECT_EQ(game.Shows("btnStop"), isDue) << stored;
-        EXPECT_EQ(file.Read("SPIN_REWARD_TIME"), isDue ? "NONE" : stored) << "in the popup for " << stored;
+        EXPECT_EQ(file.Read("SPIN_REWARD_TIME"), isDue ? "NONE" : atMap) << "in the popup for " << stored;
         game.Click("LuckySpinPopup/btnClose");
         game.ExpectPopup("");
+    }
+}
+
+// After a free spin the clock is set back, by a little or a lot, and again, while the map or the popup counts down and
+// before the map is entered: no time it is set to makes the spin free before one whole wait has passed, and none shows
+// a wait of more than twelve hours. The days are weekdays, so that no weekend sale opens on the map.
+TEST(LuckySpin, AClockSetBackAfterASpinGivesNoFreeSpinAndAWaitOfAtMostTwelveHours) {
+    MapGame game({.cleared = 20}, {.deviceJson = kOffline});
+    StoreFile file(game.DataDir() / "settings.db");
+    struct Case {
+        const char* name;
+        DateTime spinAt;
+        TimeSpan step;  // Each time the clock is set back.
+        int steps;
+    };
+    const std::array<Case, 3> cases{{
+        {"a minute back, five times", {2026, 3, 4, 12, 0, 0}, TimeSpan::FromMinutes(-1), 5},
+        {"a day back, twice", {2026, 3, 20, 12, 0, 0}, TimeSpan::FromDays(-1), 2},
+        {"a year ahead, then right",
+         {2027, 3, 4, 12, 0, 0},
+         DateTime(2026, 3, 11, 12, 0, 0) - DateTime(2027, 3, 4, 12, 0, 0),
+         1},
+    }};
+    // Counted down from twelve hours, a second or so ago.
+    const auto isWholeWaitShown = [](const std::string& shown) { return shown >= "11:59:50" && shown <= "12:00:00"; };
+    for (const Case& move : cases) {
+        Clock::Set(move.spinAt);
+        OpenReady(game);
+        game.Click("btnStop");
+        WaitForPrize(game);
+        game.Click("btnClaim");
+        game.Wait(3);
+        game.Click("LuckySpinPopup/btnClose");
+        game.ExpectPopup("");
+
+        // Each step sets the clock back while the map counts down; then a minute more while the popup does, and again
+        // before the map is entered.
+        for (int step = 1; step <= move.steps; ++step) {
+            const std::string at = fmt::format("{}, step {}", move.name, step);
+            Clock::Set(Clock::Now() + move.step);
+            game.Wait(1.5f);
+            EXPECT_PRED1(isWholeWaitShown, game.Text("luckySpinText")) << at << ", on the map";
+
+            game.Click("btnLuckySpin");
+            EXPECT_FALSE(game.Shows("btnStop")) << at;
+            ASSERT_TRUE(game.Shows("againText")) << at;
+            Clock::Set(Clock::Now().AddMinutes(-1));
+            game.Wait(1.5f);
+            EXPECT_PRED1(isWholeWaitShown, game.Text("againText/timer")) << at << ", in the popup";
+            EXPECT_FALSE(game.Shows("btnStop")) << at;
+            game.Click("LuckySpinPopup/btnClose");
+            game.ExpectPopup("");
+
+            Clock::Set(Clock::Now().AddMinutes(-1));
+            Scene::ChangeTo("LevelScene");
+            game.Wait(1.5f);
+            EXPECT_FALSE(game.Shows("luckySpinClick")) << at;
+            EXPECT_PRED1(isWholeWaitShown, game.Text("luckySpinText")) << at << ", at the map's entry";
+            const TimeSpan left = StoredTime::Parse(file.Read("SPIN_REWARD_TIME").value_or("")) - Clock::Now();
+            EXPECT_LE(left.TotalHours(), 12) << at;
+            EXPECT_GT(left.TotalHours(), 11.99) << at;
+        }
+        // The wait, once it has passed, frees the spin.
+        game.SkipTo(Clock::Now().AddHours(12));
+        EXPECT_TRUE(game.Shows("luckySpinClick")) << move.name;
     }
 }
 

@@ -269,8 +269,8 @@ TEST_F(StoredStateTest, ASpinsPrizeIsNeitherLostNorPaidTwiceNorDrawnAgainWhenThe
                fmt::join(prizes, " / "));
 }
 
-// Rewards claimed a year ahead, and then the clock set right: the times stored ahead are taken as now, so that the
-// spin is free at once and the day's reward comes the day after.
+// Rewards claimed a year ahead, and then the clock set right: the day's reward stored ahead is taken as claimed now, so
+// that it comes the day after, and the spin's time as twelve hours from now, the whole wait between spins.
 TEST_F(StoredStateTest, RewardsClaimedUnderAClockSetAYearAheadComeBackOnceTheClockIsRight) {
     RunApart([&] {
         MapGame game({.cleared = 20, .coins = kCoins, .levelCount = kLevels},
@@ -314,12 +314,13 @@ TEST_F(StoredStateTest, RewardsClaimedUnderAClockSetAYearAheadComeBackOnceTheClo
 
     const Seen right = runAt(1, "2026-03-04 12:00:00", {});
     EXPECT_FALSE(right.isDailyShown);
-    EXPECT_TRUE(right.isSpinReady);
+    EXPECT_FALSE(right.isSpinReady);
     EXPECT_TRUE(right.rewardTime.starts_with("2026/03/04 12:00:")) << right.rewardTime;
-    EXPECT_TRUE(right.spinTime.starts_with("2026/03/04 12:00:")) << right.spinTime;
+    EXPECT_TRUE(right.spinTime.starts_with("2026/03/05 00:00:")) << right.spinTime;
 
     const Seen nextDay = runAt(2, "2026-03-05 12:00:00", {});
     EXPECT_TRUE(nextDay.isDailyShown);
+    EXPECT_TRUE(nextDay.isSpinReady);
     EXPECT_EQ(Stored("REWARD"), "1,0,0,0,0,0,0");
 }
 

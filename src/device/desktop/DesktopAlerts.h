@@ -11,7 +11,7 @@ namespace device {
 
 class DesktopAlerts : public Alerts {
 public:
-    explicit DesktopAlerts(SheetStyle look = {}) : look(std::move(look)) {}
+    explicit DesktopAlerts(SheetLook look = {}) : look(std::move(look)) {}
 
     void Show(Alert alert) override;
     bool IsShowing() const override { return !queue.empty(); }
@@ -20,7 +20,7 @@ private:
     void OpenFirst();
     void Answer(AlertAnswer answer);
 
-    SheetStyle look;
+    SheetLook look;
     // The first is the one on screen.
     std::deque<Alert> queue;
     std::optional<Sheet> sheet;

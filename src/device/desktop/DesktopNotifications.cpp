@@ -81,13 +81,21 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path path) : file(st
     Watch();
 }
 
-void DesktopNotifications::Store() const {
+void DesktopNotifications::Store() {
+    if (IsHeld()) {
+        isStoreHeld = true;
+        return;
+    }
     nlohmann::json state = nlohmann::json::array();
     for (const auto& [id, row] : table) {
         state.push_back(
             {{"id", id}, {"dueUtc", row.dueUtc.Format(kTimeFormat)}, {"title", row.title}, {"message", row.message}});
     }
     WriteStateFile(file, state);
+}
+
+void DesktopNotifications::OnHoldEnd() {
+    if (std::exchange(isStoreHeld, false)) Store();
 }
 
 void DesktopNotifications::Schedule(const Notification& notification) {

@@ -13,7 +13,7 @@
 
 namespace device {
 
-void AddDesktopServices(Device& device, SheetStyle alertLook) {
+void AddDesktopServices(Device& device, SheetLook alertLook) {
     device.alerts = std::make_unique<DesktopAlerts>(std::move(alertLook));
     device.links = std::make_unique<DesktopLinks>(device.launch.linkOpener, *device.alerts);
     device.java = std::make_unique<RecordingJavaBridge>();

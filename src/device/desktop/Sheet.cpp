@@ -21,13 +21,13 @@ CanvasLabel& AddLabel(Node& rect, std::string text, const SheetText& look) {
 
 }  // namespace
 
-Sheet::Sheet(std::string name, Vec2 cardSize, int rank, SheetStyle look)
-    : root(Canvas::Create(std::move(name), Canvas::kSystemOrder + rank)), style(std::move(look)) {
+Sheet::Sheet(std::string name, Vec2 cardSize, int rank, SheetLook look)
+    : root(Canvas::Create(std::move(name), Canvas::kSystemOrder + rank)), look(std::move(look)) {
     root->KeepAcrossStages();
     root->Get<Canvas>().isModal = true;
     CanvasRect::AddFilling(*root, "dim").Add<CanvasImage>(Color::Hex(0x0b1026, 0.62f));
     card = CanvasRect::AddPinned(*root, "card", Align::Center, {0, 0}, cardSize);
-    card->Add<CanvasImage>(style.card);
+    card->Add<CanvasImage>(this->look.card);
 }
 
 CanvasLabel& Sheet::AddText(std::string name, std::string text, float top, float height, float size,
@@ -35,47 +35,47 @@ CanvasLabel& Sheet::AddText(std::string name, std::string text, float top, float
     return AddText(std::move(name), std::move(text), top, height, SheetText{size, color});
 }
 
-CanvasLabel& Sheet::AddText(std::string name, std::string text, float top, float height, const SheetText& look) const {
-    const float width = card->Get<CanvasRect>().Size().x - 2 * style.margin;
+CanvasLabel& Sheet::AddText(std::string name, std::string text, float top, float height,
+                            const SheetText& textLook) const {
+    const float width = card->Get<CanvasRect>().Size().x - 2 * look.margin;
     return AddLabel(CanvasRect::AddPinned(*card, std::move(name), Align::Top, {0, -top}, {width, height}),
-                    std::move(text), look);
+                    std::move(text), textLook);
 }
 
 float Sheet::AddTitle(std::string name, std::string text) const {
     constexpr float kPlainTop = 36;
     constexpr float kPlainHeight = 56;
     constexpr float kGap = 12;
-    if (style.ribbon.empty()) {
-        AddText(std::move(name), std::move(text), kPlainTop, kPlainHeight, style.title);
+    if (look.ribbon.empty()) {
+        AddText(std::move(name), std::move(text), kPlainTop, kPlainHeight, look.title);
         return kPlainTop + kPlainHeight + kGap;
     }
-    const Vec2 size = style.ribbonSize;
+    const Vec2 size = look.ribbonSize;
     Node& ribbon = CanvasRect::AddPinned(*card, std::move(name), Align::Top, {0, size.y / 2}, size);
-    ribbon.Add<CanvasImage>(style.ribbon).catchesPointer = false;
+    ribbon.Add<CanvasImage>(look.ribbon).catchesPointer = false;
     // One line high, so that a long title shrinks rather than breaks.
     constexpr float kLine = 1.1f;
-    Node& words = CanvasRect::AddPinned(ribbon, "text", Align::Center, {0, style.titleLift},
-                                        {style.titleWidth, kLine * style.title.size});
-    AddLabel(words, std::move(text), style.title);
+    Node& words = CanvasRect::AddPinned(ribbon, "text", Align::Center, {0, look.titleLift},
+                                        {look.titleWidth, kLine * look.title.size});
+    AddLabel(words, std::move(text), look.title);
     return size.y / 2 + kGap;
 }
 
 Node& Sheet::AddButton(std::string name, std::string text, Emphasis emphasis, int index, int count,
                        std::function<void()> onClick) const {
     constexpr float kGap = 20;
-    const float margin = style.margin;
+    const float margin = look.margin;
     const float pitch = (card->Get<CanvasRect>().Size().x - 2 * margin + kGap) / static_cast<float>(count);
     const Vec2 corner(margin + pitch * static_cast<float>(index), margin);
     const bool isPrimary = emphasis == Emphasis::Primary;
-    const Vec2 size{pitch - kGap, style.buttonHeight};
+    const Vec2 size{pitch - kGap, look.buttonHeight};
 
     Node& button = CanvasRect::AddPinned(*card, std::move(name), Align::BottomLeft, corner, size);
-    button.Add<CanvasImage>(isPrimary ? style.primaryButton : style.secondaryButton);
+    button.Add<CanvasImage>(isPrimary ? look.primaryButton : look.secondaryButton);
     button.Add<CanvasButton>().onClick.Subscribe(button, std::move(onClick));
     constexpr float kInset = 14;
-    Node& label =
-        CanvasRect::AddPinned(button, "label", Align::Center, {0, style.captionLift}, size - Vec2(2 * kInset));
-    AddLabel(label, std::move(text), isPrimary ? style.primaryCaption : style.secondaryCaption);
+    Node& label = CanvasRect::AddPinned(button, "label", Align::Center, {0, look.captionLift}, size - Vec2(2 * kInset));
+    AddLabel(label, std::move(text), isPrimary ? look.primaryCaption : look.secondaryCaption);
     return button;
 }
 

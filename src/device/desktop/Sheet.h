@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "device/desktop/SheetStyle.h"
+#include "device/desktop/SheetLook.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLabel.h"
 
@@ -19,7 +19,7 @@ public:
     static constexpr engine::Color kSoftInk = kSheetSoftInk;
 
     // Makes a root of that name that survives stage loads. Of two sheets, the one with the higher rank is on top.
-    Sheet(std::string name, engine::Vec2 cardSize, int rank = 0, SheetStyle style = {});
+    Sheet(std::string name, engine::Vec2 cardSize, int rank = 0, SheetLook look = {});
 
     engine::Node& Root() const { return *root; }
     engine::Node& Card() const { return *card; }
@@ -28,8 +28,8 @@ public:
     engine::CanvasLabel& AddText(std::string name, std::string text, float top, float height, float size,
                                  engine::Color color = kInk) const;
     engine::CanvasLabel& AddText(std::string name, std::string text, float top, float height,
-                                 const SheetText& look) const;
-    // The title, on the style's ribbon or at the top of the card. Gives how far below the card's upper edge the
+                                 const SheetText& textLook) const;
+    // The title, on the look's ribbon or at the top of the card. Gives how far below the card's upper edge the
     // space under it begins.
     float AddTitle(std::string name, std::string text) const;
     // Button `index` of `count` side by side along the card's lower edge.
@@ -43,7 +43,7 @@ public:
 private:
     engine::Ref<engine::Node> root;
     engine::Ref<engine::Node> card;
-    SheetStyle style;
+    SheetLook look;
 };
 
 }  // namespace device

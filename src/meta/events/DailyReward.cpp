@@ -27,14 +27,14 @@ std::vector<std::string> LoadFlags() {
     return flags;
 }
 
-engine::DateTime LastClaimTime() {
-    return StoredTime::ReadNoFurtherThan(kTimeKey, TimeSpan());
+engine::DateTime ClampAndSaveLastClaimTime() {
+    return StoredTime::ClampAndSave(kTimeKey, TimeSpan());
 }
 
 bool IsDue() {
     if (!Progress::IsCleared(Progress::kDailyRewardGate)) return false;
     if (std::ranges::count(LoadFlags(), "0") == 0) return false;
-    return LastClaimTime().Date() < Clock::Today();
+    return ClampAndSaveLastClaimTime().Date() < Clock::Today();
 }
 
 }  // namespace DailyReward

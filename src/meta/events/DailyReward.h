@@ -25,8 +25,9 @@ std::span<const Gift> GiftsOf(int day);
 // "0" for an open day and "1" for a used one; always seven.
 std::vector<std::string> LoadFlags();
 
-// When the popup that used the last day up was opened; never after now. The earliest date when none was.
-engine::DateTime LastClaimTime();
+// When the popup that used the last day up was opened, first brought back to now, stored and saved when it lies ahead.
+// The earliest date when none was.
+engine::DateTime ClampAndSaveLastClaimTime();
 
 // Whether the map should offer the popup.
 bool IsDue();

@@ -53,9 +53,11 @@ void SettingOverlayHandler::SetLuckySpin() {
     }
 }
 
-// A prize drawn before the game ended waits in the popup for its claim, so the button calls for it at once.
+// A prize drawn before the game ended waits in the popup for its claim, so the button calls for it at once. Otherwise
+// the countdown runs to the free spin's stored time, read again each second, so that a clock set back meanwhile shows
+// no longer wait than the time between spins; the reading then brings the stored time back and saves it.
 Routine SettingOverlayHandler::CoLuckySpinTimer() {
-    if (!PrizeWheel::LoadOwed()) co_await Countdown::CoShow(luckySpinText, PrizeWheel::NextFreeSpinTime());
+    if (!PrizeWheel::LoadOwed()) co_await Countdown::CoShow(luckySpinText, PrizeWheel::ClampAndSaveNextFreeSpinTime);
     luckySpinText->SetText("");
     luckySpinUI->SetActive(true);
     luckySpinClick->SetActive(true);

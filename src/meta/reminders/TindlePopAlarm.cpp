@@ -40,6 +40,8 @@ void Remind(const std::string& key, const char* message, DateTime time) {
 }  // namespace
 
 void TindlePopAlarm::RegisterAlarm() {
+    // The whole pass reaches the device and the store once each, at its end.
+    const Tarnwell::Alarm::Hold onePass;
     AllUnRegister();
     RegisterDailyAlarm();
     RegisterRewardDailyAlarm();
@@ -48,6 +50,7 @@ void TindlePopAlarm::RegisterAlarm() {
 }
 
 void TindlePopAlarm::AllUnRegister() {
+    const Tarnwell::Alarm::Hold onePass;
     Tarnwell::Alarm::AllUnregister();
 
     // A key that kept its id would cancel whichever reminder gets that id next.
@@ -67,12 +70,12 @@ void TindlePopAlarm::RegisterDailyAlarm() {
 void TindlePopAlarm::RegisterRewardDailyAlarm() {
     if (!AreRemindersWanted()) return;
     Remind(kRewardAlarm, "✨ Claim your daily reward and pop more bubbles! ✨",
-           DailyReward::LastClaimTime().AddDays(1));
+           DailyReward::ClampAndSaveLastClaimTime().AddDays(1));
 }
 
 void TindlePopAlarm::RegisterSpinAlarm() {
     if (!AreRemindersWanted()) return;
-    Remind(kSpinAlarm, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", PrizeWheel::NextFreeSpinTime());
+    Remind(kSpinAlarm, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", PrizeWheel::ClampAndSaveNextFreeSpinTime());
 }
 
 void TindlePopAlarm::RegisterVivraRushAlarm() {

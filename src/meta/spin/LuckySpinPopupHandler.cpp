@@ -67,13 +67,13 @@ void LuckySpinPopupHandler::SetItem() {
 
 bool LuckySpinPopupHandler::CanSpin() {
     if (StoredSpinTime() == StoredTime::kNone) return true;
-    if (NextFreeSpinTime() > Clock::Now()) return false;
+    if (ClampAndSaveNextFreeSpinTime() > Clock::Now()) return false;
     StoreSpinTime(StoredTime::kNone);
     return true;
 }
 
 void LuckySpinPopupHandler::SetSpinTime(int hours) {
-    const DateTime base = StoredSpinTime() == StoredTime::kNone ? Clock::Now() : NextFreeSpinTime();
+    const DateTime base = StoredSpinTime() == StoredTime::kNone ? Clock::Now() : ClampAndSaveNextFreeSpinTime();
     StoreSpinTime(StoredTime::Format(base.AddHours(hours)));
     rewardTime = StoredTime::Parse(StoredSpinTime());
 }
@@ -89,7 +89,7 @@ void LuckySpinPopupHandler::SetLuckySpinState(bool canSpin) {
     closeBtn->SetActive(true);
     coins->Hide();
     wheel->SetLocalRotation(0);
-    rewardTime = NextFreeSpinTime();
+    rewardTime = ClampAndSaveNextFreeSpinTime();
     if (const std::optional<OwedPrize> owed = LoadOwed()) {
         ShowOwedPrize(*owed);
         return;
@@ -255,7 +255,8 @@ void LuckySpinPopupHandler::SetNextTimeImage() {
 }
 
 Routine LuckySpinPopupHandler::CoStartTimer() {
-    co_await Countdown::CoTick(rewardTime, [this](TimeSpan left) {
+    // Read again each second, as the map's countdown is.
+    co_await Countdown::CoTick(ClampAndSaveNextFreeSpinTime, [this](TimeSpan left) {
         for (Label* label : {timerText, timerText2, timerTextClam}) label->SetText(Countdown::Format(left));
     });
     SetLuckySpinState(false);

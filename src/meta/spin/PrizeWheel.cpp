@@ -35,8 +35,8 @@ void ClearOwed() {
     Settings().Remove(kOwedKey);
 }
 
-engine::DateTime NextFreeSpinTime() {
-    return StoredTime::ReadNoFurtherThan(kTimeKey, TimeSpan::FromHours(kHoursBetweenSpins));
+engine::DateTime ClampAndSaveNextFreeSpinTime() {
+    return StoredTime::ClampAndSave(kTimeKey, TimeSpan::FromHours(kHoursBetweenSpins));
 }
 
 float TurnBetween(float from, float to) {

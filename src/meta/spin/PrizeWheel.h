@@ -44,9 +44,9 @@ std::optional<OwedPrize> LoadOwed();
 void SetOwed(OwedPrize prize);
 void ClearOwed();
 
-// The stored time of the next free spin; never more than the time between spins after now. The earliest date when
-// a free spin is due.
-engine::DateTime NextFreeSpinTime();
+// The stored time of the next free spin. One further ahead than the time between spins is first brought back to that
+// time from now, and stored and saved so. The earliest date when a free spin is due.
+engine::DateTime ClampAndSaveNextFreeSpinTime();
 
 // The degrees that take the wheel forwards from one angle to another in one to two full turns.
 float TurnBetween(float from, float to);

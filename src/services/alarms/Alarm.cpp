@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/json/JsonReader.h"
+#include "device/Device.h"
 #include "engine/Vocabulary.h"
 #include "engine/base/LoggedText.h"
 #include "services/alarms/AlarmAndroid.h"
@@ -68,6 +69,8 @@ std::vector<Alarm::Entry> ReadStoredList() {
 }
 
 }  // namespace
+
+Alarm::Hold::Hold() : settings(Settings()), notifications(*device::Device::Get().notifications) {}
 
 std::vector<Alarm::Entry>& Alarm::entrys() {
     static std::vector<Entry> entries = ReadStoredList();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "device/Notifications.h"
 #include "engine/base/Clock.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace Tarnwell {
 
@@ -30,6 +32,22 @@ public:
     static void AllUnregister();
 
     static int AlarmCount();
+
+    // While one lives, what the registry changes waits in memory; when the last ends, it goes to the device's
+    // notifications in one write, and then to the settings store in one save. A pass that replaces every notification
+    // then writes each once, and one that a kill cuts short leaves both as the pass before left them.
+    class [[nodiscard]] Hold {
+    public:
+        Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        // Members end in reverse order, so the device's write comes first: a kill between the two leaves the new
+        // reminders to fire, not the old.
+        engine::SettingsStore::Hold settings;
+        device::Notifications::Hold notifications;
+    };
 
 private:
     // In ascending order of index.

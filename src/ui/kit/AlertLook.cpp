@@ -29,7 +29,7 @@ device::SheetText Outlined(float fontSize, Tone tone) {
 
 }  // namespace
 
-device::SheetStyle AlertLook() {
+device::SheetLook AlertLook() {
     const LabelStyle body = MakeLabelStyle(TextStyle::Body);
     return {.card = "ui_frame",
             .margin = kMargin,

@@ -3,6 +3,6 @@
 // other. The pictures and colours are those of PopupFrame and the kit's buttons.
 #pragma once
 
-#include "device/desktop/SheetStyle.h"
+#include "device/desktop/SheetLook.h"
 
-device::SheetStyle AlertLook();
+device::SheetLook AlertLook();

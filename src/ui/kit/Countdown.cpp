@@ -8,7 +8,11 @@ std::string Countdown::Format(TimeSpan left, std::string_view longText) {
 }
 
 Routine Countdown::CoTick(DateTime end, std::function<void(TimeSpan)> show) {
-    for (TimeSpan left = end - Clock::Now(); left > TimeSpan(); left = end - Clock::Now()) {
+    return CoTick([end] { return end; }, std::move(show));
+}
+
+Routine Countdown::CoTick(std::function<DateTime()> end, std::function<void(TimeSpan)> show) {
+    for (TimeSpan left = end() - Clock::Now(); left > TimeSpan(); left = end() - Clock::Now()) {
         show(left);
         co_await Seconds(1);
     }
@@ -16,4 +20,8 @@ Routine Countdown::CoTick(DateTime end, std::function<void(TimeSpan)> show) {
 
 Routine Countdown::CoShow(Ref<Label> label, DateTime end, const std::string& longText, const std::string& prefix) {
     return CoTick(end, [=](TimeSpan left) { label->SetText(prefix + Format(left, longText)); });
+}
+
+Routine Countdown::CoShow(Ref<Label> label, std::function<DateTime()> end) {
+    return CoTick(std::move(end), [=](TimeSpan left) { label->SetText(Format(left)); });
 }

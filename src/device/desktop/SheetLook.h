@@ -23,7 +23,7 @@ struct SheetText {
     float shadow = 0;
 };
 
-struct SheetStyle {
+struct SheetLook {
     // Sliced to the card's size.
     std::string card = "sheet_card";
     // From the card's edge to its texts and buttons.
