@@ -244,6 +244,7 @@ TEST(AChangeAskedWhileTheGameLoads, IsRefusedUntilItCanHold) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(reply["status"], "0") << trial << ": " << reply.dump();
+        RecordProperty(fmt::format("refusals{}", trial), refusals);
 
         const auto scene = [&] {
             return client.Action("CallStatic", {{"class", "Scene"}, {"method", "CurrentScene"}});
