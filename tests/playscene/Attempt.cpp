@@ -81,11 +81,15 @@ void Attempt::Begin(int number) {
     Screen().Init();
 }
 
-void Attempt::Win(int number, int stars) {
+void Attempt::Clear(int number, int stars) {
     PuzzleLevel level{.board = ::Board(". . . . . R R"), .moves = 3, .number = number, .colors = {0}};
     for (int i = 0; i < 3; ++i) level.starScore[i] = i < stars ? i + 1 : kUnreachableScore + i;
     Load(level);
     ShootAt({5, 1}, "R");
+}
+
+void Attempt::Win(int number, int stars) {
+    Clear(number, stars);
     Await("ClearPopup");
 }
 

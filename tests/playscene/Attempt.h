@@ -36,7 +36,9 @@ public:
 
     // Starts a level as it is in the game, and returns at once.
     void Begin(int number);
-    // Plays a board that one shot clears, until the clear popup is open.
+    // Plays a board that one shot clears, with the shot on its way.
+    void Clear(int number, int stars = 3);
+    // The same, until the clear popup is open.
     void Win(int number, int stars = 3);
     // Misses with the only move, until the continue popup is open.
     void Lose(int number);

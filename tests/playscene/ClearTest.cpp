@@ -3,6 +3,7 @@
 #include "core/director/Director.h"
 #include "meta/rush/VivraRush.h"
 #include "playscene/rules/WinStreak.h"
+#include "support/StoreFile.h"
 #include "ui/mesh/Kit2dProgress.h"
 
 namespace {
@@ -195,6 +196,45 @@ TEST(StarBox, OpensForStarsOfAClearWhosePopupNeverOpened) {
     EXPECT_EQ(game.Text("progressText"), "1/20");
     EXPECT_EQ(Attempt::Count("coin"), 10);
     EXPECT_EQ(Progress::User().useStarCount, 41);
+}
+
+// A clear popup that waits behind another popup opens after the clear's records have been saved. The stars that the
+// clear added are counted into the star box, and the box they fill is paid, in that same save: what a kill leaves
+// while the popup waits is read from the file, and holds the clear, its stars in the box and the box's coins.
+TEST(StarBox, IsPaidInTheSaveOfTheClearAlsoWhenItsPopupMustWait) {
+    Attempt game;
+    Attempt::ClearUpTo(19, 1);
+    Attempt::SetCoins(1000);
+    Tarnwell::Wallet::Save();
+    Progress::SaveUser();
+    ASSERT_EQ(Settings().Save(), engine::SettingsStore::SaveResult::Written);
+    const StoreFile disk(game.DataDir() / "settings.db");
+    const auto stored = [&](const std::string& key) {
+        return nlohmann::json::parse(disk.Read(key).value_or("{}"), nullptr, false);
+    };
+    const std::string userKey = Root::Data()->userdata->key;
+    ASSERT_EQ(stored(userKey).value("useStarCount", -1), 19);
+
+    game.Ctrl().onPuzzleClearStart.SubscribeStatic(
+        [](const PuzzleCtrl::Callback&) { Scene::ShowPopup("StarBoxPopup"); });
+    game.Clear(20);
+    ASSERT_TRUE(game.WaitUntil([] { return Attempt::Level(20)->record().isClear; }));
+    game.Await("StarBoxPopup");
+    EXPECT_EQ(stored(Attempt::Level(20)->key).value("isClear", false), true);
+    EXPECT_EQ(stored(userKey).value("useStarCount", -1), 22);
+    EXPECT_EQ(disk.Coins(), 1005);
+
+    game.PressBack();
+    game.Await("ClearPopup");
+    EXPECT_EQ(game.Text("progressText"), "19/20");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("btnClaim2"); }));
+    EXPECT_EQ(game.Text("ClearPopup/top"), "1,000");
+    game.Click("btnClaim2");
+    game.Wait(1.6f);
+    EXPECT_EQ(game.Text("ClearPopup/top"), "1,005");
+    game.Wait(1);
+    EXPECT_EQ(Attempt::Count("coin"), 1005);
+    EXPECT_EQ(disk.Coins(), 1005);
 }
 
 TEST(StarBox, AVideoTriplesItFromLevelThirty) {

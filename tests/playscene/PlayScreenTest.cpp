@@ -53,7 +53,8 @@ TEST(LevelStart, TheRibbonWaitsForAPopupAboveIt) {
     game.WaitForTurn();
 }
 
-// The two that close only when their parameter has been read.
+// The two that close only when their parameter has been read: the ribbon stands in for it, and the clear popup, which
+// cannot, closes by itself.
 TEST(LevelStart, APopupOpenedWithoutItsParameterStillCloses) {
     Attempt game;
     game.ExpectLog("ReadyRibbonPopup was opened without");
@@ -65,7 +66,6 @@ TEST(LevelStart, APopupOpenedWithoutItsParameterStillCloses) {
 
     Scene::ShowPopup("ClearPopup", {});
     game.Wait(2);
-    game.PressBack();
     EXPECT_EQ(game.Popup(), "");
 }
 

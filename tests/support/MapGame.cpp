@@ -20,6 +20,18 @@ std::string PackageKey(int package) {
     return fmt::format("package{}", package);
 }
 
+GameSetup SetupFor(const MapPlayer& player, GameSetup setup, const TempDir& levels) {
+    setup.resourcesDir = levels.Path();
+    if (setup.deviceJson.empty()) setup.deviceJson = kNoAdsDevice;
+    setup.prepare = [player, prepareMore = setup.prepare](engine::SettingsStore& store) {
+        if (player.cleared > 0) StoreProgress(store, player);
+        if (prepareMore) prepareMore(store);
+    };
+    return setup;
+}
+
+}  // namespace
+
 void StoreProgress(engine::SettingsStore& store, const MapPlayer& player) {
     for (int level = 0; level <= player.cleared; ++level) {
         const bool isClear = level < player.cleared;
@@ -34,18 +46,6 @@ void StoreProgress(engine::SettingsStore& store, const MapPlayer& player) {
         store.SetString("user", R"({"showStarterPack":true})");
     }
 }
-
-GameSetup SetupFor(const MapPlayer& player, GameSetup setup, const TempDir& levels) {
-    setup.resourcesDir = levels.Path();
-    if (setup.deviceJson.empty()) setup.deviceJson = kNoAdsDevice;
-    setup.prepare = [player, prepareMore = setup.prepare](engine::SettingsStore& store) {
-        if (player.cleared > 0) StoreProgress(store, player);
-        if (prepareMore) prepareMore(store);
-    };
-    return setup;
-}
-
-}  // namespace
 
 void MadeUpLevels::WriteLevels(int count) const {
     Data::Root tree;

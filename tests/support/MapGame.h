@@ -14,6 +14,9 @@ struct MapPlayer {
     bool isSettled = true;
 };
 
+// Writes the player's progress, wallet and flags for the made-up levels; also for a program started on the folder.
+void StoreProgress(engine::SettingsStore& store, const MapPlayer& player);
+
 // A folder with the level files of a map of any length.
 struct MadeUpLevels {
     explicit MadeUpLevels(int count) { WriteLevels(count); }

@@ -1,5 +1,6 @@
 // The commands that open and close popups and change scenes. Names are looked up among those that the scene graph
-// lists, so an unknown one fails the command instead of reaching the screen manager.
+// lists, so an unknown one fails the command instead of reaching the screen manager, and nothing is asked of the
+// screen manager before it has its screens.
 #include <algorithm>
 
 #include "automation/requests/Commands.h"
@@ -32,6 +33,14 @@ void Require(const std::string& name, Kind kind) {
     if (!IsListed(name, kind)) {
         constexpr const char* kWords[] = {"engine scene", "scene", "popup"};
         throw engine::Error(fmt::format("'{}' {} not found.", name, kWords[static_cast<int>(kind)]));
+    }
+}
+
+// Until the first scene is up, or while the stage is replaced, the screen manager knows no screens yet, and the
+// screen that the load then opens would undo whatever had been asked: such a request is refused, not answered as done.
+void RequireScreens() {
+    if (!Scene::CurrentScene() || Scene::IsChangingEngineScene()) {
+        throw engine::Error("The screens are still loading; ask again once a scene is up.");
     }
 }
 
@@ -89,6 +98,7 @@ public:
         const std::string engineScene = TextOr("engineScene");
         Require(scene, engineScene.empty() && scene.ends_with("Popup") ? Kind::Popup : Kind::Scene);
         if (!engineScene.empty()) Require(engineScene, Kind::Stage);
+        RequireScreens();
         const auto param = Data().find("param");
         TaskManager::StartRoutine(CoChangeScene(scene, engineScene, param == Data().end() ? Value() : ToValue(*param)));
         return Responses::StringResponse();
@@ -122,6 +132,7 @@ public:
     std::optional<JobResponse> Process() override {
         const std::string popup = TextOr("popup");
         Require(popup, Kind::Popup);
+        RequireScreens();
         if (Scene::IsPopupOpen(popup)) throw engine::Error(fmt::format("'{}' popup is open already.", popup));
         if (!Scene::ShowPopup(popup)) return Responses::StringResponse("Popup Open failed");
         return Responses::StringResponse(CurrentPopupName());

@@ -44,17 +44,13 @@ void ClearPopupHandler::Describe(ClassTable& table) const {
 
 void ClearPopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    level = ParamOr(param[0], Root::Data()->currentLevel, "its level");
-    scoreInfo = ParamOr(param[1], std::make_shared<ScoreInfo>(), "its score");
-    isFirstClear = ParamOr(param[2], false, "its first-clear flag");
-    isEdit = ParamOr(param[3], false, "its edit flag");
-    addedStarCount = ParamOr(param[4], 0, "its added stars");
+    if (!TakeParam(param)) return;
     isClaim = false;
     showVivraRush = false;
     ResetDisplay();
 
     clearLevelCount = LevelClearBoxes::GetClearLevelCount();
-    CountStars();
+    ShowStarCount(*starCount);
     SetLevelClearBox();
     const bool earnsFirstBox = isFirstClear && clearLevelCount == Common::REPEAT_REWARD_LEVEL;
     isShowStarBoxOpenTutorial = earnsFirstBox && levelClearBox->IsActiveSelf() && LevelClearBoxes::IsReady();
@@ -63,12 +59,32 @@ void ClearPopupHandler::OnEnterPopup(const Value& param) {
     SetMedal();
 }
 
+// Only the play screen has a cleared level, its score and their stars counted into the box to give. Without them
+// there is nothing to show, and no stars that could fill the box, so the popup pays nothing and closes.
+bool ClearPopupHandler::TakeParam(const Value& param) {
+    const auto cleared = param[0].Or(Data::LevelPtr());
+    const auto scored = param[1].Or(std::shared_ptr<ScoreInfo>());
+    const auto added = param[4].Try<int>();
+    const auto counted = param[5].Or(std::shared_ptr<StarCount>());
+    if (!cleared || !scored || !added || *added < 0 || *added > scored->star || !counted) {
+        isCloseable = false;
+        Withdraw("its cleared level, its score and their stars");
+        return false;
+    }
+    level = cleared;
+    scoreInfo = scored;
+    addedStarCount = *added;
+    starCount = counted;
+    isFirstClear = ParamOr(param[2], false, "its first-clear flag");
+    isEdit = ParamOr(param[3], false, "its edit flag");
+    return true;
+}
+
 void ClearPopupHandler::ResetDisplay() {
     StopShaking();
     RestBoxIcon();
     levelNumber->SetText(LevelTitle(*level));
     score->SetText(text::Grouped(scoreInfo->score));
-    ShowCoins();
 
     HideOpenBox();
     rewardCoinText->SetText("");
@@ -79,42 +95,50 @@ void ClearPopupHandler::ResetDisplay() {
     for (Sprite* star : collectiongStars) star->Owner().SetActive(false);
 }
 
-void ClearPopupHandler::ShowCoins() {
-    coinCount = CoinCounter::Coins();
+void ClearPopupHandler::ShowCoins(int notYetShown) {
+    coinCount = CoinCounter::Coins() - notYetShown;
     coinText->SetText(text::Grouped(coinCount));
 }
 
-// The stars that the box held before this clear. The stored count is the total as of the last clear popup that added
-// stars, and so this clear's total less its own stars; but a clear whose popup never opened (the game ended while it
-// waited behind another) leaves the count behind the records. Those stars are counted here, so that the bar rises to
-// the count that its label gives and a box that they filled is not passed by.
-int ClearPopupHandler::CountedBefore(int total) const {
+namespace {
+
+// The stars that the box held before this clear. The stored count is the total as of the last clear that added
+// stars, and so this clear's total less its own stars; but a clear stored by an older version, whose popup never
+// opened, left the count behind the records. Those stars are counted here, so that the bar rises to the count that
+// its label gives and a box that they filled is not passed by.
+int CountedBefore(int total, int addedStarCount) {
     const int stored = Progress::User().useStarCount;
     if (addedStarCount == 0) return stored;
     return std::max(stored, total - addedStarCount);
 }
 
-// The box's coins are credited here, before anything is shown, so that quitting cannot lose them.
-void ClearPopupHandler::CountStars() {
-    const int total = Root::Data()->StarCount();
-    const int counted = CountedBefore(total);
-    ShowStarsInBox(counted % kStarsPerBox);
-    progressPercent = 0;
-    isCloseable = true;
-    if (addedStarCount == 0) return;
+}  // namespace
 
-    const StarBox::Filling filling = StarBox::Fill(counted, addedStarCount, total);
-    progressPercent = filling.progressPercent;
-    remainder = filling.remainder;
+std::shared_ptr<ClearPopupHandler::StarCount> ClearPopupHandler::CountStars(int addedStarCount, bool isEdit) {
+    auto count = std::make_shared<StarCount>();
+    const int total = Root::Data()->StarCount();
+    count->before = CountedBefore(total, addedStarCount);
+    if (addedStarCount == 0) return count;
+
+    count->filling = StarBox::Fill(count->before, addedStarCount, total);
     Progress::User().useStarCount = total;
     Progress::SaveUser();
-
-    isCloseable = !OpensBox() && level->levelNumber + 1 != Common::REPEAT_REWARD_LEVEL;
-    if (OpensBox()) {
-        rewardCoin = StarBox::DrawReward(total);
-        Wallet::Gain("coin", rewardCoin, "clear");
+    if (count->filling.progressPercent == 100 && !isEdit) {
+        count->rewardCoin = StarBox::DrawReward(total);
+        Wallet::Gain("coin", count->rewardCoin, "clear");
         Wallet::Save();
     }
+    return count;
+}
+
+// The box's coins were credited with the clear, and reach the counter when they are collected.
+void ClearPopupHandler::ShowStarCount(const StarCount& count) {
+    ShowStarsInBox(count.before % kStarsPerBox);
+    progressPercent = count.filling.progressPercent;
+    remainder = count.filling.remainder;
+    rewardCoin = count.rewardCoin;
+    isCloseable = addedStarCount == 0 || (!OpensBox() && level->levelNumber + 1 != Common::REPEAT_REWARD_LEVEL);
+    ShowCoins(OpensBox() ? rewardCoin : 0);
 }
 
 void ClearPopupHandler::ShowStarsInBox(int count) {

@@ -6,6 +6,7 @@
 #include "data/levels/Level.h"
 #include "playscene/clear/ClearType.h"
 #include "playscene/popups/LevelPopup.h"
+#include "playscene/rules/StarBox.h"
 
 class AnimateScaleUpAndDown;
 class CoinFlight;
@@ -15,9 +16,23 @@ struct ScoreInfo;
 // "ClearPopup": lets the won stars fall in, moves the new ones into the star box, pays that box when it is full, and
 // shows the rush medal, the level-clear box and today's challenge. Its parameter is an array of the level, its
 // ScoreInfo, whether this is a first clear, whether it is edit play, and the stars added; it answers with a ClearType.
+// A sixth element, from CountStars(), is what the clear put into the star box. Without the level, the score, added
+// stars that the score holds, or that count, the popup pays nothing and closes.
 // Every group of methods below names its source file.
 class ClearPopupHandler : public LevelPopup {
 public:
+    // The stars of a clear counted into the star box, and the coins of the box that they filled.
+    struct StarCount {
+        int before = 0;  // The box's count before this clear.
+        StarBox::Filling filling{0, 0};
+        int rewardCoin = 0;
+    };
+
+    // Counts the stars that a clear added into the star box, and pays the box that they fill outside edit play. The
+    // play screen does it in the save of the clear's records, also when the popup must wait behind another, so that
+    // no end of the game keeps the stars counted without their coins.
+    static std::shared_ptr<StarCount> CountStars(int addedStarCount, bool isEdit);
+
     // Where a won star, and the level-clear box's icon, rest in their holders.
     static constexpr Vec3 kStarRest{-0.05f, -0.04f, -2};
     static constexpr Vec3 kBoxIconRest{0.02f, -0.09f, 0};
@@ -72,6 +87,7 @@ public:
     // The clear on show.
     Data::LevelPtr level;
     std::shared_ptr<ScoreInfo> scoreInfo;
+    std::shared_ptr<StarCount> starCount;
     bool isFirstClear = false;
     bool isEdit = false;
     int addedStarCount = 0;
@@ -114,10 +130,11 @@ private:
     bool OpensBox() const { return IsBoxFull() && !isEdit; }
 
     // ClearPopupHandler.cpp
+    bool TakeParam(const Value& param);
     void ResetDisplay();
-    void ShowCoins();
-    void CountStars();
-    int CountedBefore(int total) const;
+    // The balance, less what is still to fly to the counter.
+    void ShowCoins(int notYetShown = 0);
+    void ShowStarCount(const StarCount& count);
     void ShowStarsInBox(int count);
     void SetMedal();
     void RevealMedal();

@@ -14,7 +14,9 @@ void ContinueOfferPopup::Describe(ClassTable& table) const {
 
 void ContinueOfferPopup::ShowOffer(int continuesTaken) {
     FollowCoins();
-    const ContinueOffer offer = ContinueOffer::For(continuesTaken, Root::Data()->currentLevel->levelNumber);
+    const Data::LevelPtr& level = Root::Data()->currentLevel;
+    if (!level) return Withdraw("a level being played");
+    const ContinueOffer offer = ContinueOffer::For(continuesTaken, level->levelNumber);
     result = offer.result;
     playOnFree->SetActive(offer.IsFree());
     playOn->SetActive(!offer.IsFree());

@@ -24,7 +24,8 @@ void FailPopupHandler::Describe(ClassTable& table) const {
 
 void FailPopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    const auto level = ParamOr(param, Root::Data()->currentLevel, "its level");
+    const Data::LevelPtr level = LevelParam(param);
+    if (!level) return;
     const LevelGoal goal = LevelGoal::Of(*level);
     title->SetText(LevelTitle(*level));
     mission->SetText(goal.text);

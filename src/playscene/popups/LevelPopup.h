@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataContainer.h"
 #include "ui/popup/StandardPopup.h"
 
 // A popup around a level. Its answer decides how the attempt goes on, so it gives exactly one.
@@ -15,6 +16,14 @@ public:
     }
 
 protected:
+    // The level that the popup is about: the one it was given, else the one being played. Null when there is neither,
+    // and the popup then withdraws.
+    Data::LevelPtr LevelParam(const Value& given) {
+        Data::LevelPtr level = ParamOr(given, Root::Data()->currentLevel, "its level");
+        if (!level) Withdraw("a level");
+        return level;
+    }
+
     // The answer of the close button and the back key.
     virtual Value Declined() const { return {}; }
     void Dismiss() override { Answer(Declined()); }
@@ -31,7 +40,4 @@ protected:
         PlayButtonSound();
         Answer(result);
     }
-
-private:
-    bool IsInFront() const { return Scene::CurrentPopup() == &Owner(); }
 };

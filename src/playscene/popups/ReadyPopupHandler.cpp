@@ -19,7 +19,8 @@ void ReadyPopupHandler::Describe(ClassTable& table) const {
 
 void ReadyPopupHandler::OnEnterPopup(const Value& param) {
     LevelPopup::OnEnterPopup(param);
-    level = ParamOr(param, Root::Data()->currentLevel, "its level");
+    level = LevelParam(param);
+    if (!level) return;
     isClickable = false;
 
     const LevelGoal goal = LevelGoal::Of(*level);

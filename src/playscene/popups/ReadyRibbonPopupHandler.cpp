@@ -5,7 +5,9 @@
 #include "playscene/rules/LevelGoal.h"
 
 void ReadyRibbonPopupHandler::OnEnterPopup(const Value& param) {
-    const LevelGoal goal = LevelGoal::Of(*ParamOr(param["level"], Root::Data()->currentLevel, "its level"));
+    const Data::LevelPtr level = LevelParam(param["level"]);
+    if (!level) return;
+    const LevelGoal goal = LevelGoal::Of(*level);
     mission->SetText(std::string(goal.text) + "!");
     icon->SetPicture(goal.picture);
     spinner->SetActive(goal.kind == LevelGoal::Kind::MomDuck);

@@ -8,6 +8,7 @@
 #include "data/levels/PackageInfo.h"
 #include "meta/rush/VivraRush.h"
 #include "play/PuzzleCtrl.h"
+#include "playscene/clear/ClearPopupHandler.h"
 #include "playscene/popups/LevelPopup.h"
 #include "playscene/rules/Today.h"
 #include "playscene/rules/WinStreak.h"
@@ -90,8 +91,8 @@ void PlaySceneHandler::OnClear(ScoreInfoPtr score) {
         tapToSkip->Tween().Alpha(0, kPromptFadeTime);
     }
     TWSoundHelper::StopBGM();
-    // The records, the day's challenge, the rush medal and the star box that the clear popup pays as it opens: stored
-    // in one save, so that no end of the game keeps the clear without what it earned.
+    // The records, the day's challenge, the rush medal, and the star box with its coins, which the clear popup shows
+    // whenever it opens: stored in one save, so that no end of the game keeps the clear without what it earned.
     const engine::SettingsStore::Hold oneSave(Settings());
     const bool isFirstClear = !currentlevel->record().isClear;
     const int addedStarCount = isEdit ? 0 : RecordClear(*score);
@@ -150,7 +151,9 @@ void PlaySceneHandler::OnCloseClearRibbonPopup(bool isMove, const ScoreInfoPtr& 
         if (Today::IsChallengeOpen()) CountForDailyChallenge(score->star);
         AwardRushMedal();
     }
-    Scene::QueuePopup("ClearPopup", Value::Array{currentlevel, score, isMove, isEdit, addedStarCount},
+    Scene::QueuePopup("ClearPopup",
+                      Value::Array{currentlevel, score, isMove, isEdit, addedStarCount,
+                                   ClearPopupHandler::CountStars(addedStarCount, isEdit)},
                       [this, isMove](const Value& result) {
                           OnCloseClearPopup(LevelPopup::AnswerOr(result, ClearType::Close), isMove);
                       });

@@ -67,7 +67,9 @@ void PlaySceneHandler::DoDataExchange() {
 
 void PlaySceneHandler::OnEnterScene(const Value& param) {
     using Self = PlaySceneHandler;
-    isEdit = param["isEdit"].As<bool>();
+    isEdit = ParamOr(param["isEdit"], false, "its edit flag");
+    // Every way into the screen chooses its level first, but a driver may change to it from the editor's first screen.
+    if (!Root::Data()->currentLevel) return Log::Error("PlayScene was opened without a level to play, and shows none");
     if (isEdit) CheckUnlockItem();
 
     PuzzleCtrl& ctrl = *puzzleCtrl;

@@ -13,6 +13,15 @@ public:
     virtual void OnEscape() {}
 
 protected:
+    // A parameter that the opener left out, or gave of another kind, is logged and stood in for, so that the screen
+    // still shows and can be left.
+    template <class T>
+    T ParamOr(const Value& given, T standIn, std::string_view what) const {
+        if (std::optional<T> value = given.Try<T>()) return *std::move(value);
+        Log::Error(Owner().Name() + " was opened without " + std::string(what));
+        return standIn;
+    }
+
     void Describe(ClassTable& table) const override {
         table.Method("DoDataExchange", &MemberHandler::DoDataExchange).Method("OnEscape", &MemberHandler::OnEscape);
     }

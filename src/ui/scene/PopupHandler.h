@@ -16,13 +16,13 @@ protected:
     // Closes this popup by its own name. The whole close may be over, and this node inactive, on return.
     bool Close(const Value& result = {}) { return Scene::ClosePopup(Owner().Name(), result); }
 
-    // A parameter that the opener left out, or gave of another kind, is logged and stood in for, so that the popup
-    // still shows and closes.
-    template <class T>
-    T ParamOr(const Value& given, T standIn, std::string_view what) const {
-        if (std::optional<T> value = given.Try<T>()) return *std::move(value);
-        Log::Error(Owner().Name() + " was opened without " + std::string(what));
-        return standIn;
+    bool IsInFront() const { return Scene::CurrentPopup() == &Owner(); }
+
+    // For a popup that lacks what it needs and has nothing to stand in for it: it says so, and closes as soon as a
+    // close would be carried out. The caller shows and pays nothing after it.
+    void Withdraw(std::string_view what) {
+        Log::Error(Owner().Name() + " was opened without " + std::string(what) + ", and closes");
+        Start(CoWithdraw());
     }
 
     void Describe(ClassTable& table) const override {
@@ -31,5 +31,11 @@ protected:
             .Method("OnDidEnterPopup", &PopupHandler::OnDidEnterPopup)
             .Method("OnWillLeavePopup", &PopupHandler::OnWillLeavePopup)
             .Method("OnLeavePopup", &PopupHandler::OnLeavePopup);
+    }
+
+private:
+    Routine CoWithdraw() {
+        co_await Until([this] { return IsInFront() && !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); });
+        Close();
     }
 };
