@@ -2,15 +2,25 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <pugixml.hpp>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
+#include "data/profile/Profile.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SettingsStore.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
 #include "support/StandIns.h"
@@ -134,6 +144,127 @@ TEST(TheProgram, IsDrivenFromTheMapIntoTheStoreAndThroughAPurchaseOverHttp) {
 
     EXPECT_EQ(program.Stop(), 0);
     EXPECT_THAT(program.Output(), testing::HasSubstr("Server: Stopped Qorx Server"));
+}
+
+// A listening socket of this test's own, on the loopback address of IPv4 or IPv6; on a free port unless one is named.
+class TakenPort {
+public:
+    explicit TakenPort(int family, int wanted = 0) : socket(::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_storage address{};
+        socklen_t length = 0;
+        if (family == AF_INET6) {
+            auto& six = reinterpret_cast<sockaddr_in6&>(address);
+            six.sin6_family = AF_INET6;
+            six.sin6_addr = in6addr_loopback;
+            six.sin6_port = htons(static_cast<std::uint16_t>(wanted));
+            length = sizeof six;
+        } else {
+            auto& four = reinterpret_cast<sockaddr_in&>(address);
+            four.sin_family = AF_INET;
+            four.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            four.sin_port = htons(static_cast<std::uint16_t>(wanted));
+            length = sizeof four;
+        }
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(socket, any, length) != 0 || ::listen(socket, 1) != 0 || getsockname(socket, any, &length) != 0) {
+            throw std::runtime_error("Cannot take a port");
+        }
+        port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                        : reinterpret_cast<sockaddr_in&>(address).sin_port);
+    }
+    ~TakenPort() { ::close(socket); }
+    TakenPort(const TakenPort&) = delete;
+    TakenPort& operator=(const TakenPort&) = delete;
+
+    int port = 0;
+
+private:
+    int socket;
+};
+
+std::vector<std::string> Lines(const std::string& text, const std::string& part) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(TheProgram, SaysWhyItsAgentCannotListenAndEndsWhenTheCommandLineAskedForIt) {
+    const TakenPort taken(AF_INET);
+    const TakenPort takenSix(AF_INET6);
+    struct Case {
+        std::string address;
+        std::string reason;
+    };
+    // An address of the documentation's range is no address of this machine.
+    for (const Case& test : {Case{fmt::format("127.0.0.1:{}", taken.port), "Address already in use"},
+                             Case{fmt::format("[::1]:{}", takenSix.port), "Address already in use"},
+                             Case{"192.0.2.1:14813", "Cannot assign requested address"}}) {
+        RunningProgram program({"--automation", test.address});
+        ASSERT_TRUE(Driver::Eventually([&] { return !program.IsRunning(); }, 60)) << test.address;
+        EXPECT_EQ(program.Stop(), 1) << test.address;
+        EXPECT_THAT(
+            Lines(program.Output(), "Cannot listen"),
+            testing::ElementsAre(fmt::format("[error] Server: Cannot listen on {}: {}", test.address, test.reason)))
+            << program.Output();
+    }
+}
+
+TEST(TheProgram, PlaysOnWhenTheSavedTestBitAloneAskedForAnAgentThatCannotListen) {
+    constexpr int kPort = 14813;
+    // Taken by this test, or by another program: taken either way.
+    std::optional<TakenPort> taken;
+    if (!AgentClient(kPort).Accepts()) {
+        try {
+            taken.emplace(AF_INET, kPort);
+        } catch (const std::exception&) {
+        }
+    }
+    const auto storeTheBit = [](const fs::path& dataDir) {
+        engine::SettingsStore store;
+        store.Open(dataDir / "settings.db");
+        store.SetInt("Profile.userLv", Tarnwell::Profile::DEFAULT_USER_LV | Tarnwell::Profile::AD_TEST);
+        ASSERT_EQ(store.Save(), engine::SettingsStore::SaveResult::Written);
+    };
+    RunningProgram program({}, storeTheBit);
+    ASSERT_TRUE(Driver::Eventually([&] { return !Lines(program.Output(), "Cannot listen").empty(); }, 60))
+        << program.Output();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_THAT(Lines(program.Output(), "Cannot listen"),
+                testing::ElementsAre(testing::StartsWith("[error] Server: Cannot listen on 127.0.0.1:14813: ")));
+    EXPECT_EQ(program.Stop(), 0);
+}
+
+TEST(TheProgram, ServesOnTheLoopbackOfIpv6) {
+    const int port = AgentClient::FreePort();
+    RunningProgram program({"--automation", fmt::format("[::1]:{}", port)});
+    const auto ask = [&] {
+        const int socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        address.sin6_port = htons(static_cast<std::uint16_t>(port));
+        std::string reply;
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const std::string request = fmt::format("GET /alive HTTP/1.1\r\nHost: [::1]:{}\r\n\r\n", port);
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            std::array<char, 4096> buffer{};
+            for (ssize_t count; (count = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;) {
+                reply.append(buffer.data(), static_cast<std::size_t>(count));
+            }
+        }
+        ::close(socket);
+        return reply;
+    };
+    ASSERT_TRUE(Driver::Eventually([&] { return !ask().empty(); }, 60)) << program.Output();
+    const std::string reply = ask();
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(reply, testing::HasSubstr("Appium-Qorx Socket Server Ready"));
+    EXPECT_THAT(program.Output(), testing::HasSubstr(fmt::format("Server: Listening on [::1]:{}", port)));
+    EXPECT_EQ(program.Stop(), 0);
 }
 
 TEST(TheProgram, ListensOnNothingWithoutTheTestBit) {
