@@ -19,6 +19,7 @@
 #include "support/AgentAttacks.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
+#include "support/TakenPort.h"
 
 namespace {
 
@@ -345,8 +346,6 @@ private:
 TEST_F(HostileInput, AnswersADriversAliveWithinThreeSecondsAmong64LoopingClients) {
     constexpr int kLoopers = 64;
     constexpr int kAsks = 30;
-    // /alive is answered after what is queued before it: each looper's request at most.
-    constexpr double kMostAliveSeconds = 3;
     const std::string alive = "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\n";
     const SettledMemory settled = SettleMemory(program);
     const auto begun = std::chrono::steady_clock::now();
@@ -399,6 +398,8 @@ TEST_F(HostileInput, AnswersEveryRequestOf100LoopingClients) {
 TEST_F(HostileInput, AnswersEveryRequestQueuedBehindALongClickInTheOrderTheyCame) {
     constexpr int kQueued = 80;
     constexpr double kClickSeconds = 10;
+    // The click, and the requests one a frame after it, with room for a busy machine.
+    constexpr double kMostWait = 60;
     const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
     ASSERT_TRUE(found["value"].is_object()) << found.dump();
     const std::string id = found["value"]["ELEMENT"];
@@ -407,16 +408,18 @@ TEST_F(HostileInput, AnswersEveryRequestQueuedBehindALongClickInTheOrderTheyCame
                              {{"elementId", id}, {"x", 5}, {"y", 5}, {"duration", kClickSeconds}});
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // Each is sent once the one before it has had time to come whole, so that they come in this order.
-    std::vector<std::future<Json>> queued;
+    // One after the other from this thread, each whole before the next connects, so that they come in this order.
+    std::vector<std::unique_ptr<Wire>> queued;
     for (int one = 0; one < kQueued; ++one) {
-        queued.push_back(
-            std::async(std::launch::async, [&, one] { return client.Action(fmt::format("Queued{}", one)); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string body = Command(fmt::format("Queued{}", one), "{}");
+        queued.push_back(std::make_unique<Wire>(client));
+        queued.back()->Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", client.HostLine(),
+                                        body.size(), body));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(click.get()["status"], "0");
     int answered = 0;
-    for (auto& one : queued) answered += one.get().is_object() ? 1 : 0;
+    for (const auto& one : queued) answered += one->Receive(kMostWait).find("\"status\": \"13\"") != std::string::npos;
     EXPECT_EQ(answered, kQueued);
     EXPECT_EQ(program.Stop(), 0);
 
@@ -432,7 +435,7 @@ TEST_F(HostileInput, AnswersEveryRequestQueuedBehindALongClickInTheOrderTheyCame
 }
 
 // Which address the agent takes, and whether it says so, by what turned it on.
-TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {
+TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneSaysSoAndPlaysOnWhereItCannot) {
     constexpr int kPort = 14813;
     if (AgentClient(kPort).Accepts()) GTEST_SKIP() << "another program listens on " << kPort;
     const auto storeTheBit = [](const std::filesystem::path& dataDir) {
@@ -463,6 +466,24 @@ TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {
         EXPECT_EQ(std::ranges::count(lines, notice), test.isNoticed ? 1 : 0) << what;
         EXPECT_EQ(program.Stop(), 0);
     }
+
+    // With the port taken, the game says why and plays on, as nobody asked for the agent on the command line. Here,
+    // and not in a test of its own, so that it does not take the port from the cases above.
+    const TakenPort taken(AF_INET, kPort);
+    RunningProgram program({}, storeTheBit);
+    const auto cannot = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::text::Split(program.Output(), '\n')) {
+            if (line.find("Cannot listen") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    };
+    ASSERT_TRUE(VirtualDisplay::Eventually([&] { return !cannot().empty(); }, 60)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_THAT(cannot(), ElementsAre("[error] Server: Cannot listen on 127.0.0.1:14813: Address already in use"));
+    EXPECT_THAT(program.Output(), Not(HasSubstr(notice)));
+    EXPECT_EQ(program.Stop(), 0);
 }
 
 }  // namespace

@@ -12,18 +12,16 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
 
-#include "data/profile/Profile.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/SettingsStore.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
 #include "support/StandIns.h"
+#include "support/TakenPort.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -146,42 +144,6 @@ TEST(TheProgram, IsDrivenFromTheMapIntoTheStoreAndThroughAPurchaseOverHttp) {
     EXPECT_THAT(program.Output(), testing::HasSubstr("Server: Stopped Qorx Server"));
 }
 
-// A listening socket of this test's own, on the loopback address of IPv4 or IPv6; on a free port unless one is named.
-class TakenPort {
-public:
-    explicit TakenPort(int family, int wanted = 0) : socket(::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_storage address{};
-        socklen_t length = 0;
-        if (family == AF_INET6) {
-            auto& six = reinterpret_cast<sockaddr_in6&>(address);
-            six.sin6_family = AF_INET6;
-            six.sin6_addr = in6addr_loopback;
-            six.sin6_port = htons(static_cast<std::uint16_t>(wanted));
-            length = sizeof six;
-        } else {
-            auto& four = reinterpret_cast<sockaddr_in&>(address);
-            four.sin_family = AF_INET;
-            four.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            four.sin_port = htons(static_cast<std::uint16_t>(wanted));
-            length = sizeof four;
-        }
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(socket, any, length) != 0 || ::listen(socket, 1) != 0 || getsockname(socket, any, &length) != 0) {
-            throw std::runtime_error("Cannot take a port");
-        }
-        port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
-                                        : reinterpret_cast<sockaddr_in&>(address).sin_port);
-    }
-    ~TakenPort() { ::close(socket); }
-    TakenPort(const TakenPort&) = delete;
-    TakenPort& operator=(const TakenPort&) = delete;
-
-    int port = 0;
-
-private:
-    int socket;
-};
-
 std::vector<std::string> Lines(const std::string& text, const std::string& part) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
@@ -210,32 +172,6 @@ TEST(TheProgram, SaysWhyItsAgentCannotListenAndEndsWhenTheCommandLineAskedForIt)
             testing::ElementsAre(fmt::format("[error] Server: Cannot listen on {}: {}", test.address, test.reason)))
             << program.Output();
     }
-}
-
-TEST(TheProgram, PlaysOnWhenTheSavedTestBitAloneAskedForAnAgentThatCannotListen) {
-    constexpr int kPort = 14813;
-    // Taken by this test, or by another program: taken either way.
-    std::optional<TakenPort> taken;
-    if (!AgentClient(kPort).Accepts()) {
-        try {
-            taken.emplace(AF_INET, kPort);
-        } catch (const std::exception&) {
-        }
-    }
-    const auto storeTheBit = [](const fs::path& dataDir) {
-        engine::SettingsStore store;
-        store.Open(dataDir / "settings.db");
-        store.SetInt("Profile.userLv", Tarnwell::Profile::DEFAULT_USER_LV | Tarnwell::Profile::AD_TEST);
-        ASSERT_EQ(store.Save(), engine::SettingsStore::SaveResult::Written);
-    };
-    RunningProgram program({}, storeTheBit);
-    ASSERT_TRUE(Driver::Eventually([&] { return !Lines(program.Output(), "Cannot listen").empty(); }, 60))
-        << program.Output();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_TRUE(program.IsRunning());
-    EXPECT_THAT(Lines(program.Output(), "Cannot listen"),
-                testing::ElementsAre(testing::StartsWith("[error] Server: Cannot listen on 127.0.0.1:14813: ")));
-    EXPECT_EQ(program.Stop(), 0);
 }
 
 TEST(TheProgram, ServesOnTheLoopbackOfIpv6) {

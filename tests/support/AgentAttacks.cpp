@@ -369,13 +369,14 @@ AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
 }
 
 void CheckWholeBodies(const AttackOutcome& outcome, int clients) {
-    // The bodies that the agent reads at once; the rest wait for their room, and are refused if it does not come
-    // before their deadline.
+    // The bodies that the agent reads at once; the rest wait for their room, and one of them is told that the agent is
+    // busy when a new connection finds no other to give way.
     constexpr int kReadAtOnce = 6;
-    // The deadline, the moment that a refused client has to read its refusal, and room for a busy machine.
-    constexpr double kMostSeconds = 8;
+    // Each is parsed and run in a frame of its own, one at a time: 64 of them take a few seconds, and a busy machine
+    // may take several times as long.
+    constexpr double kMostSeconds = 20;
     EXPECT_EQ(outcome.answered + outcome.refused, clients) << outcome.figures;
-    EXPECT_GE(outcome.answered, kReadAtOnce) << outcome.figures;
+    EXPECT_GE(outcome.answered, clients - kReadAtOnce) << outcome.figures;
     EXPECT_LT(outcome.seconds, kMostSeconds);
 }
 

@@ -58,8 +58,7 @@ const std::vector<AgentAttack>& AgentAttacks();
 constexpr int kMostWholeBodies = 64;
 // Sends `clients` such commands at once and counts those answered with success and those refused.
 AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients);
-// Checks that every one of them was answered or refused, and that the bodies for which there was room from the start
-// were answered, all within their deadline.
+// Checks that every one of them was answered or refused, and that only a few were refused.
 void CheckWholeBodies(const AttackOutcome& outcome, int clients);
 // Whether the reply is the agent's clean refusal of a request for which it had no room: status 503, carrying the error
 // reply.
@@ -69,8 +68,10 @@ std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape);
 
 // What the program may grow by under any attack, in megabytes.
 constexpr double kMostGrowth = 20;
-// How long a plain client may wait for /alive under any attack, in seconds.
-constexpr double kMostAliveSeconds = 1;
+// How long a plain client may wait for /alive under any attack, in seconds: it waits its turn behind the requests
+// that came whole before it, a few bodies of 1 MB at most, each parsed and run in a frame; with room for a busy
+// machine.
+constexpr double kMostAliveSeconds = 3;
 
 struct AttackFigures {
     AttackOutcome outcome;

@@ -139,8 +139,10 @@ struct Connection {
     bool isHeadOnly = false;
     bool isShut = false;
     // Whether its body has been given room in what may be held, the whole of what it may come to, so that it can
-    // come whole; until then it is not read on past its head.
+    // come whole; until then it is not read on past its head, and its own time stands still from when it was first
+    // found waiting.
     bool hasRoom = false;
+    std::optional<SteadyClock::time_point> roomAsked;
 };
 
 struct Task {
@@ -357,12 +359,19 @@ void HttpListener::Impl::GiveRoom() {
                                        : connection.request.Held();
         }
     }
+    const auto now = SteadyClock::now();
+    bool isFull = false;
     for (auto& [id, connection] : connections) {
         if (!connection.WaitsForRoom()) continue;
         const std::size_t more =
             connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
-        if (held + more > kMostHeldBytes) break;
+        isFull = isFull || held + more > kMostHeldBytes;
+        if (isFull) {
+            if (!connection.roomAsked) connection.roomAsked = now;
+            continue;
+        }
         connection.hasRoom = true;
+        if (connection.roomAsked) connection.deadline += now - *connection.roomAsked;
         // Held at once, so that what it holds is what was counted, with no doubling as it grows.
         connection.request.Body().reserve(connection.request.MostBody());
         held += more;
@@ -395,7 +404,7 @@ void HttpListener::Impl::Wait(SteadyClock::time_point now) {
             case Connection::Phase::Draining:
                 if (connection.sent < connection.out.size()) events |= POLLOUT;
                 if (connection.phase == Connection::Phase::Draining) events |= POLLIN;
-                wakeAt = std::min(wakeAt, connection.deadline);
+                if (!connection.WaitsForRoom()) wakeAt = std::min(wakeAt, connection.deadline);
                 break;
             case Connection::Phase::Waiting: break;
         }
@@ -437,16 +446,9 @@ void HttpListener::Impl::Serve() {
 void HttpListener::Impl::EndLate() {
     const auto now = SteadyClock::now();
     std::vector<std::uint64_t> late;
-    for (auto& [id, connection] : connections) {
-        if (connection.phase == Connection::Phase::Waiting || now < connection.deadline) continue;
-        if (connection.WaitsForRoom()) {
-            // Its head came whole and in time; it is only the listener that had no room for its body. So it hears
-            // that the agent is busy, rather than nothing, and has a moment to read that.
-            MakeRoomForDone(id);
-            RefuseBusy(connection);
-        } else {
+    for (const auto& [id, connection] : connections) {
+        if (connection.phase != Connection::Phase::Waiting && !connection.WaitsForRoom() && now >= connection.deadline)
             late.push_back(id);
-        }
     }
     for (const std::uint64_t id : late) Close(id);
 }

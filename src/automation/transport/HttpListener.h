@@ -7,9 +7,9 @@
 // on heads and bodies); a request that has come whole goes to the one handler thread, which answers requests one at
 // a time in the order in which they came whole. So a client that sends nothing, or drips, holds no thread.
 // - A connection has kTimeoutSeconds in all for sending its request and taking its reply, counted from its accept,
-//   however its bytes come; the time that its request waits for the handler is not its own and is not counted. One
-//   that is not done in time is dropped, without a reply if its request had not come whole; one whose head had come
-//   whole but that waited for room for its body, which is the listener's slowness, is told that the agent is busy.
+//   however its bytes come; the time that its request waits for the handler, or that its body waits for room (below),
+//   is not its own and is not counted. One that is not done in time is dropped, without a reply if its request had
+//   not come whole.
 // - At most kMostConnections are read at once. Past that, a new one waits in the backlog until one gives way: the
 //   oldest that has sent nothing in its first moments, else the oldest whose head has not come whole, else, told
 //   that the agent is busy, the newest whose body has not come whole. So a crowd of idle or dripping connections
@@ -20,7 +20,7 @@
 // - What the connections hold in memory is bounded: a head always has room, but a body is read on only once room
 //   has been set aside for all that it may come to, given in the order of the accepts while what is set aside stays
 //   under kMostHeldBytes, and a body waiting for its turn keeps its room; so the bodies that are read can come whole,
-//   and the others wait, against their deadlines.
+//   and the others wait for theirs.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
 //   host name gets it with status 403, and is logged once; one for which the agent has no room gets it with 503.
 // - An HTTP/1.0 client gets its reply whole after its length, as it knows no chunks, and no "100 Continue".
