@@ -414,26 +414,33 @@ double PeakMegabytesDuring(const RunningProgram& program, const std::function<vo
 }
 
 SettledMemory SettleMemory(const RunningProgram& program) {
-    // Past the loading screen, whose growth would blur the figures: until a second changes it by less than half a
-    // megabyte either way. What it still adds by itself in a second then is its drift, which the attack's figure
-    // leaves out: the sanitizer build keeps growing slowly for a while, and the release build does not. The base is
-    // the most that it held in that second, as it gives memory back now and then and takes it again.
+    // Past the loading screen, whose growth would blur the figures: until two seconds in a row change it by less than
+    // half a megabyte either way, as on a busy machine loading may stall for a second and then go on. What it still
+    // adds by itself in a second then is its drift, which the attack's figure leaves out: the sanitizer build keeps
+    // growing slowly for a while, and the release build does not. The base is the most that it held in those seconds,
+    // as it gives memory back now and then and takes it again.
     constexpr double kSettled = 0.5;
+    constexpr int kSettledSeconds = 2;
     constexpr int kMostSettling = 30;
     constexpr int kSamples = 50;
     double driftPerSecond = 0, recentMost = 0;
-    for (int second = 0; second < kMostSettling; ++second) {
+    for (int second = 0, settled = 0; second < kMostSettling && settled < kSettledSeconds; ++second) {
         const double before = program.ResidentMegabytes();
-        recentMost = before;
+        if (settled == 0) recentMost = before;
         for (int sample = 0; sample < kSamples; ++sample) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kSamples));
             recentMost = std::max(recentMost, program.ResidentMegabytes());
         }
         const double change = program.ResidentMegabytes() - before;
-        driftPerSecond = std::max(0.0, change);
-        if (std::abs(change) < kSettled) break;
+        if (std::abs(change) < kSettled) {
+            driftPerSecond = std::max(settled == 0 ? 0.0 : driftPerSecond, change);
+            ++settled;
+        } else {
+            driftPerSecond = std::max(0.0, change);
+            settled = 0;
+        }
     }
-    return {std::max(recentMost, program.ResidentMegabytes()), driftPerSecond};
+    return {std::max(recentMost, program.ResidentMegabytes()), std::max(0.0, driftPerSecond)};
 }
 
 AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, const RunningProgram& program,
