@@ -1,6 +1,6 @@
 // The agent's reader of HTTP requests, fed the same bytes at once and in pieces of the sizes that the first byte picks:
-// it holds no more than its limits allow, takes no byte after the end of a request, and a request that it reads whole
-// at once it reads the same in pieces.
+// it holds no more than its limits allow, takes no byte after the end of a request, asks for a body only once a whole
+// HTTP/1.1 head has been taken, and a request that it reads whole at once it reads the same in pieces.
 #include "Fuzzing.h"
 #include "automation/transport/IncomingRequest.h"
 
@@ -26,6 +26,10 @@ void Feed(Read& read, std::string_view bytes, std::size_t step) {
         read.used += taken;
         Require(read.request.Held() <= kLimits.mostHead + kLimits.mostBody, "held more than its limits");
         Require(read.request.Body().size() <= kLimits.mostBody, "a body over its limit");
+        if (read.request.TakeContinue()) {
+            Require(read.request.IsHeadRead() && read.request.IsHttp11(),
+                    "asked for its body before its head was whole");
+        }
     }
     read.request.End();
 }

@@ -17,6 +17,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The exit status of a run whose test agent could not listen where the command line asked.
+constexpr int kCannotListen = 1;
+
+}  // namespace
+
 // Keeps a second instance out of the data folder. The system lets go of it however the process ends.
 class App::FolderLock {
 public:
@@ -79,10 +86,16 @@ App::~App() {
 void App::Boot() {
     RegisterGame();
     // The profile makes the agent's host when the test bit is on, in this run or in the stored profile.
-    Templates::Register(Qorx::Server::kHostName, [address = automation](Node& host) {
+    Templates::Register(Qorx::Server::kHostName, [this, address = automation](Node& host) {
         auto& server = host.Add<Qorx::Server>();
         if (address) {
             server.SetAddress(*address);
+            // The error line has named the address and the reason; a driver that asked for the agent must not wait
+            // for one that never comes, so the run ends as a failed start does.
+            server.Failed.Subscribe(server, [this](const std::string&) {
+                exitStatus = kCannotListen;
+                world->RequestQuit();
+            });
             return;
         }
         // Only the stored bit asked for it, which a copied or restored save may carry unseen: the agent listens on the

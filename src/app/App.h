@@ -20,6 +20,9 @@ public:
     void Boot();
 
     engine::World& World() { return *world; }
+    // What the process should exit with once the world has stopped: 0, or 1 when `--automation` asked for the agent
+    // and it could not listen.
+    int ExitStatus() const { return exitStatus; }
 
 private:
     class FolderLock;
@@ -28,4 +31,5 @@ private:
     std::unique_ptr<device::Device> device;
     std::unique_ptr<engine::World> world;
     std::optional<std::string> automation;
+    int exitStatus = 0;
 };

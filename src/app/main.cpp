@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         device::WindowHost host(app.World(), "Lumora");
         app.Boot();
         host.Run();
+        return app.ExitStatus();
     } catch (const std::exception& error) {
         fmt::print(stderr, "lumora: {}\n", error.what());
         return 1;

@@ -2,16 +2,24 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
 
+#include "automation/transport/HttpListener.h"
 #include "data/profile/Profile.h"
 #include "engine/base/Text.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/AgentAttacks.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
+#include "support/TakenPort.h"
 
 namespace {
 
@@ -194,16 +202,240 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Attacks, testing::Range(std::size_t{0}, AgentAt
 
 // Whole commands just under the body's limit, all at once: when the room for bodies was shared out among them as
 // their bytes came, none came whole, and most were cut off by their deadlines. The table's shape also bounds their
-// memory; this holds them to the deadline itself.
-TEST_F(HostileInput, AnswersEveryOneOf64WholeRequestsOf1MbSentAtOnce) {
+// memory; this holds them to the deadline itself: each is answered, or, when its room did not come in time on a
+// busy machine, told so.
+TEST_F(HostileInput, AnswersOrRefusesEveryOneOf64WholeRequestsOf1MbSentAtOnce) {
     const AttackOutcome outcome = SendWholeBodiesAtOnce(client, kMostWholeBodies);
-    EXPECT_EQ(outcome.answered, kMostWholeBodies);
-    EXPECT_LT(outcome.seconds, 5);
+    CheckWholeBodies(outcome, kMostWholeBodies);
     EXPECT_TRUE(client.IsAlive());
 }
 
+// One connection on which a request goes out in pieces, as from a client that waits between them.
+class Wire {
+public:
+    explicit Wire(const AgentClient& client) : socket(client.Open()) {}
+    ~Wire() {
+        if (socket >= 0) ::close(socket);
+    }
+    Wire(const Wire&) = delete;
+    Wire& operator=(const Wire&) = delete;
+
+    void Send(const std::string& bytes) const { ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // What comes back within the time, or up to the agent's close; with `isFirst`, only the first bytes that come.
+    std::string Receive(double seconds, bool isFirst = false) const {
+        std::string bytes;
+        const auto until = std::chrono::steady_clock::now() + Seconds(seconds);
+        for (std::array<char, 4096> buffer{};;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd wanted{socket, POLLIN, 0};
+            if (left.count() <= 0 || poll(&wanted, 1, static_cast<int>(left.count())) <= 0) break;
+            const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), 0);
+            if (count <= 0) break;
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            if (isFirst) break;
+        }
+        return bytes;
+    }
+
+private:
+    int socket;
+};
+
+std::string StatusOf(const RawReply& reply) {
+    const Json parsed = Parsed(reply);
+    return parsed.is_object() ? parsed.value("status", "none") : "none";
+}
+
+TEST_F(HostileInput, TakesARequestThatNamesNeitherALengthNorChunksToHaveNoBody) {
+    // So it is answered at once, not at the deadline, whatever its method.
+    for (const std::string path : {"/alive", "/action"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const RawReply reply = client.Send("POST " + path + " HTTP/1.1\r\n" + client.HostLine() + "\r\n");
+        EXPECT_LT(SecondsSince(start), 2) << path;
+        EXPECT_EQ(reply.statusLine, "HTTP/1.1 200 OK") << path;
+        if (path == "/alive") EXPECT_EQ(reply.body, "Appium-Qorx Socket Server Ready");
+        if (path == "/action") EXPECT_EQ(StatusOf(reply), "13") << "an empty body is no command";
+    }
+}
+
+TEST_F(HostileInput, AnswersHttp10WithALengthAndHttp11InChunks) {
+    // HTTP/1.0 knows no chunks: its reply comes whole after its length, also one of many slices' worth.
+    const std::string page = Command("PageSource", "{}");
+    for (const std::string& request :
+         {std::string("GET /alive HTTP/1.0\r\n\r\n"),
+          fmt::format("POST /action HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", page.size(), page)}) {
+        const RawReply reply = client.Send(request);
+        const std::string head = reply.bytes.substr(0, reply.bytes.find("\r\n\r\n"));
+        EXPECT_THAT(head, Not(HasSubstr("Transfer-Encoding"))) << request.substr(0, 30);
+        EXPECT_THAT(head, HasSubstr(fmt::format("Content-Length: {}\r\n", reply.body.size()))) << request.substr(0, 30);
+        EXPECT_TRUE(reply.chunks.empty());
+    }
+    const RawReply page11 = client.Post("/action", page);
+    EXPECT_GT(page11.chunks.size(), 1u) << "HTTP/1.1 stays chunked";
+    EXPECT_THAT(page11.chunks, Contains(Qorx::HttpListener::kSliceBytes)) << "in slices of 1000 bytes";
+}
+
+TEST_F(HostileInput, SendsContinueOnceTheWholeHeadHasComeAndNeverToHttp10) {
+    const std::string body = Command("ClosePopup", "{}");
+    struct ContinueCase {
+        std::string version;
+        bool isDue;
+    };
+    for (const ContinueCase& test : {ContinueCase{"HTTP/1.1", true}, ContinueCase{"HTTP/1.0", false}}) {
+        const Wire wire(client);
+        wire.Send(fmt::format("POST /action {}\r\n{}Expect: 100-continue\r\nContent-Length: {}\r\n", test.version,
+                              client.HostLine(), body.size()));
+        EXPECT_EQ(wire.Receive(0.5), "") << test.version << ": nothing before the head is whole";
+        wire.Send("\r\n");
+        EXPECT_EQ(wire.Receive(test.isDue ? 3 : 0.5, true), test.isDue ? "HTTP/1.1 100 Continue\r\n\r\n" : "")
+            << test.version;
+        wire.Send(body);
+        const std::string reply = wire.Receive(10);
+        EXPECT_THAT(reply, HasSubstr("\"status\": \"0\"")) << test.version;
+        EXPECT_THAT(reply, Not(HasSubstr("100 Continue"))) << test.version;
+    }
+}
+
+// Clients that each send a request, read its reply and at once send the next, until told to stop.
+class Loopers {
+public:
+    Loopers(const AgentClient& client, int count, std::function<std::string(int looper, int round)> request) {
+        for (int looper = 0; looper < count; ++looper) {
+            loopers.emplace_back([this, &client, request, looper] {
+                for (int round = 0; !isDone; ++round) {
+                    const RawReply reply = client.Send(request(looper, round), kMostReplySeconds);
+                    Count(reply);
+                }
+            });
+        }
+    }
+    ~Loopers() { Stop(); }
+    Loopers(const Loopers&) = delete;
+    Loopers& operator=(const Loopers&) = delete;
+
+    void Stop() {
+        isDone = true;
+        for (std::thread& looper : loopers) {
+            if (looper.joinable()) looper.join();
+        }
+    }
+    std::atomic<int> sent = 0;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> unanswered = 0;
+
+private:
+    // Long enough for every request queued ahead of one, on a busy machine.
+    static constexpr double kMostReplySeconds = 60;
+
+    void Count(const RawReply& reply) {
+        ++sent;
+        if (reply.statusLine == "HTTP/1.1 200 OK" && !reply.body.empty()) {
+            ++answered;
+        } else if (IsBusyRefusal(reply)) {
+            ++refused;
+        } else {
+            ++unanswered;
+        }
+    }
+
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> loopers;
+};
+
+TEST_F(HostileInput, AnswersADriversAliveWithinThreeSecondsAmong64LoopingClients) {
+    constexpr int kLoopers = 64;
+    constexpr int kAsks = 30;
+    const std::string alive = "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\n";
+    const SettledMemory settled = SettleMemory(program);
+    const auto begun = std::chrono::steady_clock::now();
+    double slowest = 0;
+    int unanswered = 0;
+    const double peak = PeakMegabytesDuring(program, [&] {
+        Loopers loopers(client, kLoopers, [&](int, int) { return alive; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int ask = 0; ask < kAsks; ++ask) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!client.IsAlive()) ++unanswered;
+            slowest = std::max(slowest, SecondsSince(start));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        loopers.Stop();
+        EXPECT_EQ(loopers.unanswered, 0) << "of " << loopers.sent;
+        EXPECT_GT(loopers.answered, kLoopers);
+    });
+    EXPECT_EQ(unanswered, 0) << "of " << kAsks;
+    EXPECT_LT(slowest, kMostAliveSeconds);
+    EXPECT_LT(peak - settled.baseMegabytes - settled.driftPerSecond * SecondsSince(begun), kMostGrowth);
+    EXPECT_TRUE(program.IsRunning());
+}
+
+TEST_F(HostileInput, AnswersEveryRequestOf100LoopingClients) {
+    constexpr int kLoopers = 100;
+    constexpr auto kRun = std::chrono::seconds(6);
+    const auto request = [&](int looper, int round) {
+        if ((looper + round) % 2 == 0) return "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\n";
+        const std::string body = Command("CallStatic", R"({"class": "Scene", "method": "CurrentScene"})");
+        return fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", client.HostLine(), body.size(),
+                           body);
+    };
+    const SettledMemory settled = SettleMemory(program);
+    const auto begun = std::chrono::steady_clock::now();
+    int sent = 0, answered = 0, refused = 0, unanswered = 0;
+    const double peak = PeakMegabytesDuring(program, [&] {
+        Loopers loopers(client, kLoopers, request);
+        std::this_thread::sleep_for(kRun);
+        loopers.Stop();
+        sent = loopers.sent, answered = loopers.answered, refused = loopers.refused, unanswered = loopers.unanswered;
+    });
+    EXPECT_EQ(unanswered, 0) << answered << " answered and " << refused << " refused of " << sent;
+    EXPECT_EQ(refused, 0) << "there is room for all of them";
+    EXPECT_GE(answered, kLoopers);
+    EXPECT_LT(peak - settled.baseMegabytes - settled.driftPerSecond * SecondsSince(begun), kMostGrowth);
+    EXPECT_TRUE(client.IsAlive());
+}
+
+TEST_F(HostileInput, AnswersEveryRequestQueuedBehindALongClickInTheOrderTheyCame) {
+    constexpr int kQueued = 80;
+    constexpr double kClickSeconds = 10;
+    // The click, and the requests one a frame after it, with room for a busy machine.
+    constexpr double kMostWait = 60;
+    const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
+    ASSERT_TRUE(found["value"].is_object()) << found.dump();
+    const std::string id = found["value"]["ELEMENT"];
+    auto click = std::async(std::launch::async, [&] {
+        return client.Action("TouchLongClickElement",
+                             {{"elementId", id}, {"x", 5}, {"y", 5}, {"duration", kClickSeconds}});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // One after the other from this thread, each whole before the next connects, so that they come in this order.
+    std::vector<std::unique_ptr<Wire>> queued;
+    for (int one = 0; one < kQueued; ++one) {
+        const std::string body = Command(fmt::format("Queued{}", one), "{}");
+        queued.push_back(std::make_unique<Wire>(client));
+        queued.back()->Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", client.HostLine(),
+                                        body.size(), body));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(click.get()["status"], "0");
+    int answered = 0;
+    for (const auto& one : queued) answered += one->Receive(kMostWait).find("\"status\": \"13\"") != std::string::npos;
+    EXPECT_EQ(answered, kQueued);
+    EXPECT_EQ(program.Stop(), 0);
+
+    // Each names an action that does not exist, which is logged as its request is taken, one at a time.
+    const std::string unknown = "[warning] Server: unhandled action: ";
+    std::vector<std::string> order;
+    for (const std::string& line : LogLines()) {
+        if (line.starts_with(unknown + "Queued")) order.push_back(line.substr(unknown.size()));
+    }
+    std::vector<std::string> expected;
+    for (int one = 0; one < kQueued; ++one) expected.push_back(fmt::format("Queued{}", one));
+    EXPECT_EQ(order, expected);
+}
+
 // Which address the agent takes, and whether it says so, by what turned it on.
-TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {
+TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneSaysSoAndPlaysOnWhereItCannot) {
     constexpr int kPort = 14813;
     if (AgentClient(kPort).Accepts()) GTEST_SKIP() << "another program listens on " << kPort;
     const auto storeTheBit = [](const std::filesystem::path& dataDir) {
@@ -234,6 +466,24 @@ TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneAndSaysSo) {
         EXPECT_EQ(std::ranges::count(lines, notice), test.isNoticed ? 1 : 0) << what;
         EXPECT_EQ(program.Stop(), 0);
     }
+
+    // With the port taken, the game says why and plays on, as nobody asked for the agent on the command line. Here,
+    // and not in a test of its own, so that it does not take the port from the cases above.
+    const TakenPort taken(AF_INET, kPort);
+    RunningProgram program({}, storeTheBit);
+    const auto cannot = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::text::Split(program.Output(), '\n')) {
+            if (line.find("Cannot listen") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    };
+    ASSERT_TRUE(VirtualDisplay::Eventually([&] { return !cannot().empty(); }, 60)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_THAT(cannot(), ElementsAre("[error] Server: Cannot listen on 127.0.0.1:14813: Address already in use"));
+    EXPECT_THAT(program.Output(), Not(HasSubstr(notice)));
+    EXPECT_EQ(program.Stop(), 0);
 }
 
 }  // namespace

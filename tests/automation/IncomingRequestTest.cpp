@@ -55,7 +55,9 @@ TEST(IncomingRequest, ReadsEachFramingAndRefusesWhatPassesItsLimits) {
          "hello"},
         {"chunks ended by bare line feeds", post + "Transfer-Encoding: Chunked\r\n\r\nA\nabcdefghij\n0\n\n",
          Progress::Complete, "abcdefghij"},
-        {"a body up to the close", post + "\r\nhello", Progress::Complete, "hello", true},
+        // What follows a head that names neither a length nor chunks is not a body, whatever the method.
+        {"a POST that names no length has no body", post + "\r\nhello", Progress::Complete, ""},
+        {"nor when the client then ends", post + "\r\n", Progress::Complete, "", true},
         {"a line of the longest length, in any pieces", get + "X-Long: " + std::string(56, 'x') + "\r\n\r\n",
          Progress::Complete, ""},
         {"a GET that names no length has no body", get + "\r\nhello", Progress::Complete, ""},
@@ -78,7 +80,8 @@ TEST(IncomingRequest, ReadsEachFramingAndRefusesWhatPassesItsLimits) {
         {"a chunk size that is not hexadecimal", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", Progress::Refused,
          ""},
         {"a chunk longer than its size", post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", Progress::Refused, ""},
-        {"a body up to the close over the limit", post + "\r\n" + std::string(101, 'x'), Progress::Refused, ""},
+        {"a POST that names no length, followed by more than a body may hold", post + "\r\n" + std::string(101, 'x'),
+         Progress::Complete, ""},
         {"a line over its limit", get + "X-Long: " + std::string(64, 'x') + "\r\n\r\n", Progress::Refused, ""},
         {"a line over its limit that never ends", get + "X-Long: " + std::string(100, 'x'), Progress::Refused, ""},
         {"a header line with carriage returns at its end", get + "\r\r\n", Progress::Refused, ""},
@@ -147,6 +150,45 @@ TEST(IncomingRequest, TakesNoByteAfterItsEndAndAsksForContinueOnce) {
     EXPECT_EQ(request.Body(), "hi");
     EXPECT_EQ(request.Take("more", used), Progress::Complete);
     EXPECT_EQ(used, 0u);
+}
+
+TEST(IncomingRequest, AsksForContinueOnlyOnceTheWholeHeadOfAnHttp11RequestWithABodyIsTaken) {
+    struct ContinueCase {
+        std::string name;
+        std::string head;
+        bool isDue;
+    };
+    const std::string expect = "Expect: 100-continue\r\n";
+    const std::vector<ContinueCase> cases{
+        {"HTTP/1.1 with a length", "POST /action HTTP/1.1\r\n" + expect + "Content-Length: 2\r\n\r\n", true},
+        {"HTTP/1.1 with chunks", "POST /action HTTP/1.1\r\n" + expect + "Transfer-Encoding: chunked\r\n\r\n", true},
+        {"HTTP/1.0", "POST /action HTTP/1.0\r\n" + expect + "Content-Length: 2\r\n\r\n", false},
+        {"no body to come", "POST /action HTTP/1.1\r\n" + expect + "\r\n", false},
+        {"a length of 0", "POST /action HTTP/1.1\r\n" + expect + "Content-Length: 0\r\n\r\n", false},
+        {"a body over its limit", "POST /action HTTP/1.1\r\n" + expect + "Content-Length: 101\r\n\r\n", false},
+        {"a foreign host", "POST /action HTTP/1.1\r\n" + expect + "Host: a.example\r\nContent-Length: 2\r\n\r\n",
+         false},
+    };
+    for (const ContinueCase& test : cases) {
+        IncomingRequest request = Reader();
+        std::size_t used = 0;
+        // Up to the end of the header line after the Expect line, the head is not whole yet.
+        const std::size_t headEnd = test.head.size() - 2;
+        request.Take(std::string_view(test.head).substr(0, headEnd), used);
+        EXPECT_FALSE(request.TakeContinue()) << test.name << ", before the head is whole";
+        request.Take(std::string_view(test.head).substr(headEnd), used);
+        EXPECT_EQ(request.TakeContinue(), test.isDue) << test.name;
+        EXPECT_FALSE(request.TakeContinue()) << test.name << ", asked twice";
+    }
+}
+
+TEST(IncomingRequest, CountsWhatIsThrownAwayAfterTheRequestAgainstTheConnectionsLimit) {
+    IncomingRequest request = Reader();
+    const std::string whole = "GET /alive HTTP/1.1\r\n\r\n";
+    std::size_t used = 0;
+    ASSERT_EQ(request.Take(whole, used), Progress::Complete);
+    EXPECT_TRUE(request.Discard(kLimits.mostBytes - whole.size()));
+    EXPECT_FALSE(request.Discard(1));
 }
 
 }  // namespace

@@ -2,18 +2,26 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <pugixml.hpp>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/storage/Files.h"
 #include "support/AgentClient.h"
 #include "support/RunningProgram.h"
 #include "support/StandIns.h"
+#include "support/TakenPort.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -134,6 +142,65 @@ TEST(TheProgram, IsDrivenFromTheMapIntoTheStoreAndThroughAPurchaseOverHttp) {
 
     EXPECT_EQ(program.Stop(), 0);
     EXPECT_THAT(program.Output(), testing::HasSubstr("Server: Stopped Qorx Server"));
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::string& part) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(TheProgram, SaysWhyItsAgentCannotListenAndEndsWhenTheCommandLineAskedForIt) {
+    const TakenPort taken(AF_INET);
+    const TakenPort takenSix(AF_INET6);
+    struct Case {
+        std::string address;
+        std::string reason;
+    };
+    // An address of the documentation's range is no address of this machine.
+    for (const Case& test : {Case{fmt::format("127.0.0.1:{}", taken.port), "Address already in use"},
+                             Case{fmt::format("[::1]:{}", takenSix.port), "Address already in use"},
+                             Case{"192.0.2.1:14813", "Cannot assign requested address"}}) {
+        RunningProgram program({"--automation", test.address});
+        ASSERT_TRUE(Driver::Eventually([&] { return !program.IsRunning(); }, 60)) << test.address;
+        EXPECT_EQ(program.Stop(), 1) << test.address;
+        EXPECT_THAT(
+            Lines(program.Output(), "Cannot listen"),
+            testing::ElementsAre(fmt::format("[error] Server: Cannot listen on {}: {}", test.address, test.reason)))
+            << program.Output();
+    }
+}
+
+TEST(TheProgram, ServesOnTheLoopbackOfIpv6) {
+    const int port = AgentClient::FreePort();
+    RunningProgram program({"--automation", fmt::format("[::1]:{}", port)});
+    const auto ask = [&] {
+        const int socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        address.sin6_port = htons(static_cast<std::uint16_t>(port));
+        std::string reply;
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const std::string request = fmt::format("GET /alive HTTP/1.1\r\nHost: [::1]:{}\r\n\r\n", port);
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            std::array<char, 4096> buffer{};
+            for (ssize_t count; (count = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;) {
+                reply.append(buffer.data(), static_cast<std::size_t>(count));
+            }
+        }
+        ::close(socket);
+        return reply;
+    };
+    ASSERT_TRUE(Driver::Eventually([&] { return !ask().empty(); }, 60)) << program.Output();
+    const std::string reply = ask();
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(reply, testing::HasSubstr("Appium-Qorx Socket Server Ready"));
+    EXPECT_THAT(program.Output(), testing::HasSubstr(fmt::format("Server: Listening on [::1]:{}", port)));
+    EXPECT_EQ(program.Stop(), 0);
 }
 
 TEST(TheProgram, ListensOnNothingWithoutTheTestBit) {

@@ -168,15 +168,14 @@ std::vector<AgentAttack> MakeAttacks() {
                           std::string(kPieceBytes, 'x'), scale);
          },
          CheckCutShort});
-    // Whole commands just under the body's limit, all at once, as many as the agent holds connections: each is
-    // answered, and what they hold at once stays bounded.
+    // Whole commands just under the body's limit, all at once, as many as the agent reads connections: each is
+    // answered, or told that the agent is busy, and what they hold at once stays bounded.
     attacks.push_back({"64 whole bodies of 1 MB at once",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
                            return SendWholeBodiesAtOnce(client, kMostWholeBodies);
                        },
                        [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
-                           EXPECT_EQ(outcome.answered, kMostWholeBodies);
-                           EXPECT_LT(outcome.seconds, kMostOpenSeconds);
+                           CheckWholeBodies(outcome, kMostWholeBodies);
                        }});
     attacks.push_back({"chunked command of 2 MB",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
@@ -354,13 +353,37 @@ AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
         replies.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body); }));
     }
     for (auto& one : replies) {
-        const Json reply = Json::parse(one.get().body, nullptr, false);
-        if (reply.is_object() && reply.value("status", "") == "0") ++outcome.answered;
+        const RawReply raw = one.get();
+        const Json reply = Json::parse(raw.body, nullptr, false);
+        if (raw.statusLine == "HTTP/1.1 200 OK" && reply.is_object() && reply.value("status", "") == "0") {
+            ++outcome.answered;
+        } else if (IsBusyRefusal(raw)) {
+            ++outcome.refused;
+        }
     }
     outcome.seconds = SecondsSince(begun);
     outcome.taken = clients * body.size();
-    outcome.figures = fmt::format("{} of {} answered in {:.2f} s", outcome.answered, clients, outcome.seconds);
+    outcome.figures = fmt::format("{} of {} answered and {} refused in {:.2f} s", outcome.answered, clients,
+                                  outcome.refused, outcome.seconds);
     return outcome;
+}
+
+void CheckWholeBodies(const AttackOutcome& outcome, int clients) {
+    // The bodies that the agent reads at once; the rest wait for their room, and one of them is told that the agent is
+    // busy when a new connection finds no other to give way.
+    constexpr int kReadAtOnce = 6;
+    // Each is parsed and run in a frame of its own, one at a time: 64 of them take a few seconds, and a busy machine
+    // may take several times as long.
+    constexpr double kMostSeconds = 20;
+    EXPECT_EQ(outcome.answered + outcome.refused, clients) << outcome.figures;
+    EXPECT_GE(outcome.answered, clients - kReadAtOnce) << outcome.figures;
+    EXPECT_LT(outcome.seconds, kMostSeconds);
+}
+
+bool IsBusyRefusal(const RawReply& reply) {
+    const Json parsed = Json::parse(reply.body, nullptr, false);
+    return reply.statusLine == "HTTP/1.1 503 Service Unavailable" && parsed.is_object() &&
+           parsed.value("status", "") == "13" && parsed.value("value", "?").empty();
 }
 
 std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape) {
@@ -390,6 +413,36 @@ double PeakMegabytesDuring(const RunningProgram& program, const std::function<vo
     return std::max(peak.load(), program.ResidentMegabytes());
 }
 
+SettledMemory SettleMemory(const RunningProgram& program) {
+    // Past the loading screen, whose growth would blur the figures: until two seconds in a row change it by less than
+    // half a megabyte either way, as on a busy machine loading may stall for a second and then go on. What it still
+    // adds by itself in a second then is its drift, which the attack's figure leaves out: the sanitizer build keeps
+    // growing slowly for a while, and the release build does not. The base is the most that it held in those seconds,
+    // as it gives memory back now and then and takes it again.
+    constexpr double kSettled = 0.5;
+    constexpr int kSettledSeconds = 2;
+    constexpr int kMostSettling = 30;
+    constexpr int kSamples = 50;
+    double driftPerSecond = 0, recentMost = 0;
+    for (int second = 0, settled = 0; second < kMostSettling && settled < kSettledSeconds; ++second) {
+        const double before = program.ResidentMegabytes();
+        if (settled == 0) recentMost = before;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kSamples));
+            recentMost = std::max(recentMost, program.ResidentMegabytes());
+        }
+        const double change = program.ResidentMegabytes() - before;
+        if (std::abs(change) < kSettled) {
+            driftPerSecond = std::max(settled == 0 ? 0.0 : driftPerSecond, change);
+            ++settled;
+        } else {
+            driftPerSecond = std::max(0.0, change);
+            settled = 0;
+        }
+    }
+    return {std::max(recentMost, program.ResidentMegabytes()), std::max(0.0, driftPerSecond)};
+}
+
 AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, const RunningProgram& program,
                         const AttackScale& scale) {
     // Room for the idle connections in this process, beside its own descriptors.
@@ -399,27 +452,9 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
         limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, scale.idleConnections + kRoom);
         setrlimit(RLIMIT_NOFILE, &limit);
     }
-    // Past the loading screen, whose growth would blur the figures: until a second changes it by less than half a
-    // megabyte either way. What it still adds by itself in a second then is its drift, which the attack's figure
-    // leaves out: the sanitizer build keeps growing slowly for a while, and the release build does not. The base is
-    // the most that it held in that second, as it gives memory back now and then and takes it again.
-    constexpr double kSettled = 0.5;
-    constexpr int kMostSettling = 30;
-    constexpr int kSamples = 50;
-    double driftPerSecond = 0, recentMost = 0;
-    for (int second = 0; second < kMostSettling; ++second) {
-        const double before = program.ResidentMegabytes();
-        recentMost = before;
-        for (int sample = 0; sample < kSamples; ++sample) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kSamples));
-            recentMost = std::max(recentMost, program.ResidentMegabytes());
-        }
-        const double change = program.ResidentMegabytes() - before;
-        driftPerSecond = std::max(0.0, change);
-        if (std::abs(change) < kSettled) break;
-    }
+    const SettledMemory settled = SettleMemory(program);
     AttackFigures figures;
-    figures.baseMegabytes = std::max(recentMost, program.ResidentMegabytes());
+    figures.baseMegabytes = settled.baseMegabytes;
     const auto started = SteadyClock::now();
     std::atomic<bool> isDone = false;
     std::atomic<double> slowest = 0;
@@ -437,7 +472,7 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
     figures.peakMegabytes =
         PeakMegabytesDuring(program, [&] { figures.outcome = attack.attack(client, program, scale); });
     figures.outcome.logFrom = logFrom;
-    figures.driftMegabytes = driftPerSecond * SecondsSince(started);
+    figures.driftMegabytes = settled.driftPerSecond * SecondsSince(started);
     isDone = true;
     prober.join();
     figures.slowestAlive = slowest >= 1e9 ? -1 : slowest.load();

@@ -36,8 +36,10 @@ struct AttackOutcome {
     int mostDescriptors = 0;
     // How long the longest of the slow drips stayed open, in seconds, when the shape has them.
     double longestDrip = 0;
-    // How many of its requests were answered with success, when the shape sends many.
+    // How many of its requests were answered with success, and how many were refused because the agent had no room
+    // for them, when the shape sends many.
     int answered = 0;
+    int refused = 0;
     // What the attack's figures line says.
     std::string figures;
     // Where the program's log stood when the attack began, so that a check reads only what the attack logged.
@@ -54,15 +56,22 @@ struct AgentAttack {
 const std::vector<AgentAttack>& AgentAttacks();
 // As many clients as the agent holds connections, each sending a whole command of just under the body's limit.
 constexpr int kMostWholeBodies = 64;
-// Sends `clients` such commands at once and counts those answered with success.
+// Sends `clients` such commands at once and counts those answered with success and those refused.
 AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients);
+// Checks that every one of them was answered or refused, and that only a few were refused.
+void CheckWholeBodies(const AttackOutcome& outcome, int clients);
+// Whether the reply is the agent's clean refusal of a request for which it had no room: status 503, carrying the error
+// reply.
+bool IsBusyRefusal(const RawReply& reply);
 // The name of the test that runs the table's shape at that index.
 std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape);
 
 // What the program may grow by under any attack, in megabytes.
 constexpr double kMostGrowth = 20;
-// How long a plain client may wait for /alive under any attack, in seconds.
-constexpr double kMostAliveSeconds = 1;
+// How long a plain client may wait for /alive under any attack, in seconds: it waits its turn behind the requests
+// that came whole before it, a few bodies of 1 MB at most, each parsed and run in a frame; with room for a busy
+// machine.
+constexpr double kMostAliveSeconds = 3;
 
 struct AttackFigures {
     AttackOutcome outcome;
@@ -74,6 +83,14 @@ struct AttackFigures {
     double slowestAlive = 0;
     double aliveAfter = 0;
 };
+
+struct SettledMemory {
+    double baseMegabytes = 0;
+    // What it still grows by itself.
+    double driftPerSecond = 0;
+};
+// Waits until the program's memory has settled, for at most half a minute.
+SettledMemory SettleMemory(const RunningProgram& program);
 
 // Runs the attack while a plain client asks for /alive again and again, and checks what holds for every shape (the
 // program lives, grows by at most kMostGrowth, answers /alive within kMostAliveSeconds) and what the shape checks.

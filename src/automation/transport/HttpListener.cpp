@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -47,6 +48,13 @@ constexpr auto kAcceptRest = Milliseconds(100);
 constexpr auto kMostSleep = Milliseconds(1000);
 constexpr std::size_t kReadBytes = 64 << 10;
 constexpr int kDefaultPort = 80;
+// How long a new connection may send nothing before it is the first to give way to another: a client's request may
+// come a little after its connect, the more so on a busy machine, and a crowd of idle ones is still let go of quickly.
+constexpr auto kIdleGrace = Milliseconds(20);
+// The status of the refusal that a request gets when the agent has no room for it.
+constexpr std::string_view kBusy = "503 Service Unavailable";
+// How long a client that is told so has at least to read it.
+constexpr auto kRefusalTime = std::chrono::seconds(1);
 
 std::string SocketAddress(int socket, int (*query)(int, sockaddr*, socklen_t*)) {
     sockaddr_storage address{};
@@ -74,9 +82,15 @@ std::string Head(std::string_view status, std::string_view type, std::string_vie
     return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\n{}\r\nConnection: close\r\n\r\n", status, type, framing);
 }
 
-// The whole of a reply on the wire: its head, then its text in slices, each a chunk of its own.
-std::string ReplyBytes(const HttpListener::Reply& reply, bool isHeadOnly) {
-    std::string out = Head("200 OK", reply.isJson ? kJsonType : kTextType, "Transfer-Encoding: chunked");
+// The whole of a reply on the wire. To HTTP/1.1 its text goes in slices, each a chunk of its own; an HTTP/1.0 client
+// knows no chunks, so it gets the text whole, after its length.
+std::string ReplyBytes(const HttpListener::Reply& reply, bool isHeadOnly, bool isChunked) {
+    const std::string_view type = reply.isJson ? kJsonType : kTextType;
+    if (!isChunked) {
+        std::string out = Head("200 OK", type, fmt::format("Content-Length: {}", reply.text.size()));
+        return isHeadOnly ? out : out + reply.text;
+    }
+    std::string out = Head("200 OK", type, "Transfer-Encoding: chunked");
     if (isHeadOnly) return out;
     for (std::size_t at = 0; at < reply.text.size(); at += HttpListener::kSliceBytes) {
         const std::size_t size = std::min(HttpListener::kSliceBytes, reply.text.size() - at);
@@ -87,9 +101,8 @@ std::string ReplyBytes(const HttpListener::Reply& reply, bool isHeadOnly) {
     return out + "0\r\n\r\n";
 }
 
-std::string RefusalBytes(const std::string& text, bool isForbidden) {
-    return Head(isForbidden ? "403 Forbidden" : "200 OK", kJsonType, fmt::format("Content-Length: {}", text.size())) +
-           text;
+std::string RefusalBytes(const std::string& text, std::string_view status) {
+    return Head(status, kJsonType, fmt::format("Content-Length: {}", text.size())) + text;
 }
 
 struct Connection {
@@ -109,7 +122,12 @@ struct Connection {
     Connection(int socket, IncomingRequest::Limits limits, std::function<bool(std::string_view)> isOwnHost)
         : socket(socket), request(limits, std::move(isOwnHost)) {}
 
+    bool IsIdle() const { return phase == Phase::Reading && request.Bytes() == 0; }
+    // Whether it waits for room for its body, which is the listener's slowness and not the client's.
+    bool WaitsForRoom() const { return phase == Phase::Reading && request.IsHeadRead() && !hasRoom; }
+
     int socket;
+    SteadyClock::time_point accepted;
     SteadyClock::time_point deadline;
     // What was left of its time when it began to wait.
     SteadyClock::duration left{};
@@ -118,12 +136,13 @@ struct Connection {
     std::string out;
     std::size_t sent = 0;
     std::size_t held = 0;
-    std::size_t drained = 0;
     bool isHeadOnly = false;
     bool isShut = false;
     // Whether its body has been given room in what may be held, the whole of what it may come to, so that it can
-    // come whole; until then it is not read on past its head.
+    // come whole; until then it is not read on past its head, and its own time stands still from when it was first
+    // found waiting.
     bool hasRoom = false;
+    std::optional<SteadyClock::time_point> roomAsked;
 };
 
 struct Task {
@@ -152,6 +171,11 @@ struct HttpListener::Impl {
     std::map<std::uint64_t, Connection> connections;
     std::uint64_t nextId = 0;
     std::array<char, kReadBytes> buffer{};
+    // Until when accepting rests after the process ran out of descriptors.
+    SteadyClock::time_point restUntil{};
+    std::optional<SteadyClock::time_point> drainUntil;
+    std::vector<pollfd> waits;
+    std::vector<std::uint64_t> waitIds;
 
     std::mutex lock;
     std::condition_variable hasTask;
@@ -162,17 +186,35 @@ struct HttpListener::Impl {
 
     void Loop();
     void Work();
+    // Closes what need not wait for the last replies; false once stopping is done.
+    bool Drain(SteadyClock::time_point now);
+    void GiveRoom();
+    // Waits until something can be done, or until the first deadline.
+    void Wait(SteadyClock::time_point now);
+    void Serve();
+    void EndLate();
+
+    // How many are being read, or how many are not: those whose requests wait or are answered, and those that drain.
+    std::size_t Count(bool isRead) const;
+    // Before a connection leaves the ones being read: when those that are not are at their bound, the oldest that
+    // drains gives way.
+    void MakeRoomForDone(std::uint64_t id);
+    // Whether a connection can be taken on: there is room among those being read, or one can be made.
+    bool CanAccept(SteadyClock::time_point now) const;
     // Whether it stopped for want of descriptors.
     bool Accept();
     void Add(int socket);
-    // Closes a connection to make room for a new one, the one that matters least; false when every one is answered.
-    bool MakeRoom();
+    // Makes room among the connections being read for a new one, from the one that matters least; false when none
+    // can give way just now, and the new one waits in the backlog.
+    bool MakeRoom(SteadyClock::time_point now);
     void Read(std::uint64_t id, Connection& connection);
     void Write(Connection& connection);
     void TakeAnswers();
     void Close(std::uint64_t id);
     void Hand(std::uint64_t id, Connection& connection);
-    void Refuse(Connection& connection, bool isForbidden);
+    void Refuse(Connection& connection, std::string_view status);
+    // Tells the client that the agent has no room for its request.
+    void RefuseBusy(Connection& connection);
     bool IsOwnHost(std::string_view value, const std::string& local) const;
     void Signal() const {
         const std::uint64_t one = 1;
@@ -195,6 +237,10 @@ HttpListener::~HttpListener() {
     ::close(impl->wake);
 }
 
+std::string HttpListener::Address(const std::string& host, int port) {
+    return host.find(':') == std::string::npos ? fmt::format("{}:{}", host, port) : fmt::format("[{}]:{}", host, port);
+}
+
 void HttpListener::Bind(const std::string& host, int port) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -203,7 +249,7 @@ void HttpListener::Bind(const std::string& host, int port) {
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
     if (const int failed = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); failed != 0) {
-        throw engine::Error(fmt::format("Cannot listen on {}:{}: {}", host, port, gai_strerror(failed)));
+        throw engine::Error(fmt::format("Cannot listen on {}: {}", Address(host, port), gai_strerror(failed)));
     }
     const int socket = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int yes = 1;
@@ -213,7 +259,7 @@ void HttpListener::Bind(const std::string& host, int port) {
     freeaddrinfo(found);
     if (!isBound) {
         if (socket >= 0) ::close(socket);
-        throw engine::Error(fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(error)));
+        throw engine::Error(fmt::format("Cannot listen on {}: {}", Address(host, port), std::strerror(error)));
     }
     impl->listening = socket;
     impl->host = text::Lower(host);
@@ -267,175 +313,230 @@ void HttpListener::Impl::Work() {
 }
 
 void HttpListener::Impl::Loop() {
-    std::vector<pollfd> waits;
-    std::vector<std::uint64_t> ids;
-    SteadyClock::time_point restUntil{};
-    std::optional<SteadyClock::time_point> drainUntil;
     for (;;) {
-        const auto now = SteadyClock::now();
-        if (isStopping && !drainUntil) {
-            // No new connection, and none whose request is not whole yet; those that wait for a reply get it.
-            drainUntil = now + kMostDrainTime;
-            if (listening >= 0) ::close(listening);
-            listening = -1;
-            std::vector<std::uint64_t> unfinished;
-            for (const auto& [id, connection] : connections) {
-                if (connection.phase == Connection::Phase::Reading) unfinished.push_back(id);
-            }
-            for (const std::uint64_t id : unfinished) Close(id);
-        }
-        if (drainUntil) {
-            bool isBusy = false;
-            {
-                const std::lock_guard guard(lock);
-                isBusy = isWorkerBusy || !tasks.empty() || !answers.empty();
-            }
-            const bool isWriting = std::ranges::any_of(connections, [](const auto& entry) {
-                return entry.second.phase == Connection::Phase::Waiting ||
-                       entry.second.phase == Connection::Phase::Writing;
-            });
-            if ((!isBusy && !isWriting) || now >= *drainUntil) return;
-        }
+        if (!Drain(SteadyClock::now())) return;
+        GiveRoom();
+        Wait(SteadyClock::now());
+        Serve();
+        TakeAnswers();
+        EndLate();
+    }
+}
 
-        // A head always has room. A body is given room in the order of the accepts, all that it may come to at
-        // once, so that the room is never shared out among bodies of which none can come whole.
-        std::size_t held = 0;
+bool HttpListener::Impl::Drain(SteadyClock::time_point now) {
+    if (isStopping && !drainUntil) {
+        // No new connection, and none whose request is not whole yet; those that wait for a reply get it.
+        drainUntil = now + kMostDrainTime;
+        if (listening >= 0) ::close(listening);
+        listening = -1;
+        std::vector<std::uint64_t> unfinished;
         for (const auto& [id, connection] : connections) {
-            if (connection.phase != Connection::Phase::Reading) {
-                held += connection.held;
-            } else {
-                held += connection.hasRoom ? std::max(connection.request.Held(), connection.request.MostBody())
-                                           : connection.request.Held();
-            }
+            if (connection.phase == Connection::Phase::Reading) unfinished.push_back(id);
         }
-        for (auto& [id, connection] : connections) {
-            if (connection.phase != Connection::Phase::Reading || !connection.request.IsHeadRead() ||
-                connection.hasRoom) {
-                continue;
-            }
-            const std::size_t more =
-                connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
-            if (held + more > kMostHeldBytes) break;
-            connection.hasRoom = true;
-            // Held at once, so that what it holds is what was counted, with no doubling as it grows.
-            connection.request.Body().reserve(connection.request.MostBody());
-            held += more;
+        for (const std::uint64_t id : unfinished) Close(id);
+    }
+    if (!drainUntil) return true;
+    bool isBusy = false;
+    {
+        const std::lock_guard guard(lock);
+        isBusy = isWorkerBusy || !tasks.empty() || !answers.empty();
+    }
+    const bool isWriting = std::ranges::any_of(connections, [](const auto& entry) {
+        return entry.second.phase == Connection::Phase::Waiting || entry.second.phase == Connection::Phase::Writing;
+    });
+    return (isBusy || isWriting) && now < *drainUntil;
+}
+
+void HttpListener::Impl::GiveRoom() {
+    // A head always has room. A body is given room in the order of the accepts, all that it may come to at once, so
+    // that the room is never shared out among bodies of which none can come whole.
+    std::size_t held = 0;
+    for (const auto& [id, connection] : connections) {
+        if (connection.phase != Connection::Phase::Reading) {
+            held += connection.held;
+        } else {
+            held += connection.hasRoom ? std::max(connection.request.Held(), connection.request.MostBody())
+                                       : connection.request.Held();
         }
-        waits.clear();
-        ids.clear();
-        waits.push_back({wake, POLLIN, 0});
-        ids.push_back(0);
-        const bool isAccepting = listening >= 0 && now >= restUntil;
-        if (isAccepting) {
-            waits.push_back({listening, POLLIN, 0});
-            ids.push_back(0);
-        }
-        auto wakeAt = now + kMostSleep;
-        if (!isAccepting && listening >= 0) wakeAt = std::min(wakeAt, restUntil);
-        if (drainUntil) wakeAt = std::min(wakeAt, *drainUntil);
-        for (const auto& [id, connection] : connections) {
-            short events = 0;
-            switch (connection.phase) {
-                case Connection::Phase::Reading:
-                    if (!connection.request.IsHeadRead() || connection.hasRoom) events |= POLLIN;
-                    [[fallthrough]];
-                case Connection::Phase::Writing:
-                case Connection::Phase::Draining:
-                    if (connection.sent < connection.out.size()) events |= POLLOUT;
-                    if (connection.phase == Connection::Phase::Draining) events |= POLLIN;
-                    wakeAt = std::min(wakeAt, connection.deadline);
-                    break;
-                case Connection::Phase::Waiting: break;
-            }
-            if (events == 0) continue;
-            waits.push_back({connection.socket, events, 0});
-            ids.push_back(id);
-        }
-        const auto sleep = std::max(std::chrono::ceil<Milliseconds>(wakeAt - now), Milliseconds(0));
-        const int ready = ::poll(waits.data(), waits.size(), static_cast<int>(sleep.count()));
-        if (ready < 0 && errno != EINTR) {
-            engine::Log::Error(fmt::format("Server: Waiting for requests failed: {}", std::strerror(errno)));
-            std::this_thread::sleep_for(kAcceptRest);
+    }
+    const auto now = SteadyClock::now();
+    bool isFull = false;
+    for (auto& [id, connection] : connections) {
+        if (!connection.WaitsForRoom()) continue;
+        const std::size_t more =
+            connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
+        isFull = isFull || held + more > kMostHeldBytes;
+        if (isFull) {
+            if (!connection.roomAsked) connection.roomAsked = now;
             continue;
         }
-        for (std::size_t at = 0; ready > 0 && at < waits.size(); ++at) {
-            if (waits[at].revents == 0) continue;
-            if (waits[at].fd == wake) {
-                std::uint64_t count = 0;
-                [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
-            } else if (waits[at].fd == listening) {
-                if (Accept()) restUntil = SteadyClock::now() + kAcceptRest;
-            } else if (const auto found = connections.find(ids[at]); found != connections.end()) {
-                Connection& connection = found->second;
-                if (waits[at].revents & (POLLIN | POLLHUP | POLLERR)) Read(found->first, connection);
-                if (connections.contains(ids[at]) && (waits[at].revents & POLLOUT)) Write(connection);
-                if (connections.contains(ids[at]) && connection.phase == Connection::Phase::Writing &&
-                    connection.sent == connection.out.size()) {
-                    Close(ids[at]);
+        connection.hasRoom = true;
+        if (connection.roomAsked) connection.deadline += now - *connection.roomAsked;
+        // Held at once, so that what it holds is what was counted, with no doubling as it grows.
+        connection.request.Body().reserve(connection.request.MostBody());
+        held += more;
+    }
+}
+
+void HttpListener::Impl::Wait(SteadyClock::time_point now) {
+    waits.clear();
+    waitIds.clear();
+    waits.push_back({wake, POLLIN, 0});
+    waitIds.push_back(0);
+    auto wakeAt = now + kMostSleep;
+    if (listening >= 0 && now < restUntil) wakeAt = std::min(wakeAt, restUntil);
+    if (listening >= 0 && now >= restUntil && CanAccept(now)) {
+        waits.push_back({listening, POLLIN, 0});
+        waitIds.push_back(0);
+    }
+    if (drainUntil) wakeAt = std::min(wakeAt, *drainUntil);
+    for (const auto& [id, connection] : connections) {
+        short events = 0;
+        switch (connection.phase) {
+            case Connection::Phase::Reading:
+                if (!connection.request.IsHeadRead() || connection.hasRoom) events |= POLLIN;
+                // An idle one may be given way once its grace is over.
+                if (connection.IsIdle() && now < connection.accepted + kIdleGrace) {
+                    wakeAt = std::min(wakeAt, connection.accepted + kIdleGrace);
                 }
+                [[fallthrough]];
+            case Connection::Phase::Writing:
+            case Connection::Phase::Draining:
+                if (connection.sent < connection.out.size()) events |= POLLOUT;
+                if (connection.phase == Connection::Phase::Draining) events |= POLLIN;
+                if (!connection.WaitsForRoom()) wakeAt = std::min(wakeAt, connection.deadline);
+                break;
+            case Connection::Phase::Waiting: break;
+        }
+        if (events == 0) continue;
+        waits.push_back({connection.socket, events, 0});
+        waitIds.push_back(id);
+    }
+    const auto sleep = std::max(std::chrono::ceil<Milliseconds>(wakeAt - now), Milliseconds(0));
+    if (::poll(waits.data(), waits.size(), static_cast<int>(sleep.count())) < 0) {
+        if (errno != EINTR) {
+            engine::Log::Error(fmt::format("Server: Waiting for requests failed: {}", std::strerror(errno)));
+            std::this_thread::sleep_for(kAcceptRest);
+        }
+        for (pollfd& wait : waits) wait.revents = 0;
+    }
+}
+
+void HttpListener::Impl::Serve() {
+    for (std::size_t at = 0; at < waits.size(); ++at) {
+        if (waits[at].revents == 0) continue;
+        const std::uint64_t id = waitIds[at];
+        if (waits[at].fd == wake) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+        } else if (waits[at].fd == listening) {
+            if (Accept()) restUntil = SteadyClock::now() + kAcceptRest;
+        } else if (const auto found = connections.find(id); found != connections.end()) {
+            Connection& connection = found->second;
+            if (waits[at].revents & (POLLIN | POLLHUP | POLLERR)) Read(id, connection);
+            if (connections.contains(id) && (waits[at].revents & POLLOUT)) Write(connection);
+            if (connections.contains(id) && connection.phase == Connection::Phase::Writing &&
+                connection.sent == connection.out.size()) {
+                Close(id);
             }
         }
-        TakeAnswers();
-        const auto after = SteadyClock::now();
-        std::vector<std::uint64_t> late;
-        for (const auto& [id, connection] : connections) {
-            if (connection.phase != Connection::Phase::Waiting && after >= connection.deadline) late.push_back(id);
-        }
-        for (const std::uint64_t id : late) Close(id);
     }
+}
+
+void HttpListener::Impl::EndLate() {
+    const auto now = SteadyClock::now();
+    std::vector<std::uint64_t> late;
+    for (const auto& [id, connection] : connections) {
+        if (connection.phase != Connection::Phase::Waiting && !connection.WaitsForRoom() && now >= connection.deadline)
+            late.push_back(id);
+    }
+    for (const std::uint64_t id : late) Close(id);
+}
+
+std::size_t HttpListener::Impl::Count(bool isRead) const {
+    return static_cast<std::size_t>(std::ranges::count_if(connections, [isRead](const auto& entry) {
+        return (entry.second.phase == Connection::Phase::Reading) == isRead;
+    }));
+}
+
+bool HttpListener::Impl::CanAccept(SteadyClock::time_point now) const {
+    if (Count(true) < kMostConnections) return true;
+    return std::ranges::any_of(connections, [now](const auto& entry) {
+        const Connection& connection = entry.second;
+        return connection.phase == Connection::Phase::Reading &&
+               (!connection.IsIdle() || now >= connection.accepted + kIdleGrace);
+    });
+}
+
+void HttpListener::Impl::MakeRoomForDone(std::uint64_t id) {
+    if (Count(false) < kMostWhole) return;
+    // The oldest that has had its reply or refusal has had the longest to read it.
+    const auto oldest = std::ranges::find_if(connections, [id](const auto& entry) {
+        return entry.first != id && entry.second.phase == Connection::Phase::Draining;
+    });
+    if (oldest != connections.end()) Close(oldest->first);
 }
 
 bool HttpListener::Impl::Accept() {
     for (;;) {
+        const auto now = SteadyClock::now();
+        if (!CanAccept(now)) return false;
         const int socket = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             return errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
         }
+        MakeRoom(now);
         Add(socket);
     }
 }
 
 void HttpListener::Impl::Add(int socket) {
-    if (connections.size() >= kMostConnections && !MakeRoom()) {
-        ::close(socket);
-        return;
-    }
     const IncomingRequest::Limits limits{kMostHeadBytes, kMostLineBytes, kMostBodyBytes, kMostConnectionBytes};
     const std::string local = SocketAddress(socket, getsockname);
     auto [entry, isNew] = connections.try_emplace(
         ++nextId, socket, limits, [this, local](std::string_view value) { return IsOwnHost(value, local); });
-    entry->second.deadline = SteadyClock::now() + std::chrono::seconds(kTimeoutSeconds);
+    entry->second.accepted = SteadyClock::now();
+    entry->second.deadline = entry->second.accepted + std::chrono::seconds(kTimeoutSeconds);
 }
 
-bool HttpListener::Impl::MakeRoom() {
-    const auto isReading = [](const Connection& connection) { return connection.phase == Connection::Phase::Reading; };
-    // First the oldest that has sent nothing, once it has been looked at for what may have come since the last wait.
+bool HttpListener::Impl::MakeRoom(SteadyClock::time_point now) {
+    const auto hasRoom = [this] { return Count(true) < kMostConnections; };
+    if (hasRoom()) return true;
+    // First the oldest that has sent nothing in its grace, once it has been looked at for what may have come since the
+    // last wait; one whose request has come meanwhile leaves the count by itself.
     for (auto entry = connections.begin(); entry != connections.end();) {
-        const auto [id, isIdle] =
-            std::pair{entry->first, isReading(entry->second) && entry->second.request.Bytes() == 0};
+        const std::uint64_t id = entry->first;
         Connection& connection = entry->second;
         ++entry;
-        if (!isIdle) continue;
+        if (!connection.IsIdle() || now < connection.accepted + kIdleGrace) continue;
         Read(id, connection);
         const auto found = connections.find(id);
-        if (found == connections.end()) return true;
-        if (isReading(found->second) && found->second.request.Bytes() == 0) {
-            Close(id);
-            return true;
-        }
+        if (found != connections.end() && found->second.IsIdle()) Close(id);
+        if (hasRoom()) return true;
     }
-    // Then the oldest that is being refused or has had its reply, and then the oldest that has not sent its request
-    // whole.
-    for (const auto phase : {Connection::Phase::Draining, Connection::Phase::Reading}) {
-        const auto oldest =
-            std::ranges::find_if(connections, [phase](const auto& entry) { return entry.second.phase == phase; });
-        if (oldest != connections.end()) {
-            Close(oldest->first);
-            return true;
-        }
+    // Then the oldest whose head has not come whole, which drips or has stalled.
+    const auto dripping = std::ranges::find_if(connections, [](const auto& entry) {
+        const Connection& connection = entry.second;
+        return connection.phase == Connection::Phase::Reading && !connection.IsIdle() &&
+               !connection.request.IsHeadRead();
+    });
+    if (dripping != connections.end()) {
+        Close(dripping->first);
+        return true;
     }
-    return false;
+    // Last, one whose head has come whole and whose body has not: it is told that the agent is busy. The newest that
+    // still waits for room goes first, as the older ones are nearer to it.
+    auto newest = connections.end();
+    for (auto entry = connections.begin(); entry != connections.end(); ++entry) {
+        if (entry->second.phase != Connection::Phase::Reading || !entry->second.request.IsHeadRead()) continue;
+        if (newest == connections.end() || entry->second.WaitsForRoom() || !newest->second.WaitsForRoom())
+            newest = entry;
+    }
+    if (newest == connections.end()) return false;
+    MakeRoomForDone(newest->first);
+    RefuseBusy(newest->second);
+    return true;
 }
 
 bool HttpListener::Impl::IsOwnHost(std::string_view value, const std::string& local) const {
@@ -461,27 +562,40 @@ void HttpListener::Impl::Read(std::uint64_t id, Connection& connection) {
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) Close(id);
         return;
     }
+    const auto size = static_cast<std::size_t>(count);
     if (connection.phase == Connection::Phase::Draining) {
-        connection.drained += static_cast<std::size_t>(count);
-        if (count == 0 || connection.drained > kMostConnectionBytes) Close(id);
+        if (count == 0 || !connection.request.Discard(size)) Close(id);
         return;
     }
     if (connection.phase != Connection::Phase::Reading) return;
     std::size_t used = 0;
     const IncomingRequest::Progress progress =
-        count == 0 ? connection.request.End()
-                   : connection.request.Take(std::string_view(buffer.data(), static_cast<std::size_t>(count)), used);
-    // What a refused client sends from here on is thrown away, within the one limit on all that it sends.
-    connection.drained = connection.request.Bytes() + (static_cast<std::size_t>(count) - used);
+        count == 0 ? connection.request.End() : connection.request.Take(std::string_view(buffer.data(), size), used);
+    // What a client sends after its request, or after its refusal, is thrown away, within the one limit on all that
+    // it sends.
+    if (progress != IncomingRequest::Progress::Reading && !connection.request.Discard(size - used)) {
+        Close(id);
+        return;
+    }
+    if (progress != IncomingRequest::Progress::Reading && progress != IncomingRequest::Progress::Dropped) {
+        MakeRoomForDone(id);
+    }
     switch (progress) {
         case IncomingRequest::Progress::Reading:
             if (connection.request.TakeContinue()) connection.out += "HTTP/1.1 100 Continue\r\n\r\n";
             break;
-        case IncomingRequest::Progress::Complete: Hand(id, connection); break;
-        case IncomingRequest::Progress::Refused: Refuse(connection, false); break;
+        case IncomingRequest::Progress::Complete:
+            // Only when every one held is a request still to be answered is there no room for one more.
+            if (Count(false) < kMostWhole) {
+                Hand(id, connection);
+            } else {
+                RefuseBusy(connection);
+            }
+            break;
+        case IncomingRequest::Progress::Refused: Refuse(connection, "200 OK"); break;
         case IncomingRequest::Progress::Forbidden:
             engine::Log::Warning(LoggedText("Server: Refused a request with " + connection.request.Reason()));
-            Refuse(connection, true);
+            Refuse(connection, "403 Forbidden");
             break;
         case IncomingRequest::Progress::Dropped: Close(id); break;
     }
@@ -499,9 +613,18 @@ void HttpListener::Impl::Hand(std::uint64_t id, Connection& connection) {
     hasTask.notify_one();
 }
 
-void HttpListener::Impl::Refuse(Connection& connection, bool isForbidden) {
+void HttpListener::Impl::Refuse(Connection& connection, std::string_view status) {
     connection.phase = Connection::Phase::Draining;
-    connection.out += RefusalBytes(refusal(), isForbidden);
+    connection.request.Body().clear();
+    connection.request.Body().shrink_to_fit();
+    connection.out += RefusalBytes(refusal(), status);
+}
+
+void HttpListener::Impl::RefuseBusy(Connection& connection) {
+    Refuse(connection, kBusy);
+    // Its time may have run out while it waited for the listener; it still gets a moment to read the refusal.
+    connection.deadline = std::max(connection.deadline, SteadyClock::now() + kRefusalTime);
+    Write(connection);
 }
 
 void HttpListener::Impl::TakeAnswers() {
@@ -518,8 +641,7 @@ void HttpListener::Impl::TakeAnswers() {
         connection.phase = Connection::Phase::Writing;
         connection.held = 0;
         connection.deadline = now + connection.left;
-        connection.out += ReplyBytes(answer.reply, connection.isHeadOnly);
-        connection.drained = connection.request.Bytes();
+        connection.out += ReplyBytes(answer.reply, connection.isHeadOnly, connection.request.IsHttp11());
         Write(connection);
         if (connection.phase == Connection::Phase::Writing && connection.sent == connection.out.size()) {
             Close(answer.id);

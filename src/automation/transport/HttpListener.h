@@ -7,17 +7,23 @@
 // on heads and bodies); a request that has come whole goes to the one handler thread, which answers requests one at
 // a time in the order in which they came whole. So a client that sends nothing, or drips, holds no thread.
 // - A connection has kTimeoutSeconds in all for sending its request and taking its reply, counted from its accept,
-//   however its bytes come; the time that its request waits for the handler is not its own and is not counted. One
-//   that is not done in time is dropped, without a reply if its request had not come whole.
-// - At most kMostConnections are held at once. Past that, one is closed at once: the oldest that has sent nothing,
-//   else the oldest that is being refused or has had its reply, else the oldest whose request has not come whole;
-//   a new connection is closed only when every one held is being answered. So a crowd of idle connections cannot
-//   shut out a client that sends its request.
+//   however its bytes come; the time that its request waits for the handler, or that its body waits for room (below),
+//   is not its own and is not counted. One that is not done in time is dropped, without a reply if its request had
+//   not come whole.
+// - At most kMostConnections are read at once. Past that, a new one waits in the backlog until one gives way: the
+//   oldest that has sent nothing in its first moments, else the oldest whose head has not come whole, else, told
+//   that the agent is busy, the newest whose body has not come whole. So a crowd of idle or dripping connections
+//   cannot shut out a client that sends its request.
+// - A request that has come whole is never dropped: it waits for its turn, however many are read meanwhile. Up to
+//   kMostWhole connections are held that wait, are answered or drain; past that the oldest that drains is closed,
+//   and when all of them wait or are answered, the request that comes whole is told that the agent is busy.
 // - What the connections hold in memory is bounded: a head always has room, but a body is read on only once room
 //   has been set aside for all that it may come to, given in the order of the accepts while what is set aside stays
-//   under kMostHeldBytes; so the bodies that are read can come whole, and the others wait, against their deadlines.
+//   under kMostHeldBytes, and a body waiting for its turn keeps its room; so the bodies that are read can come whole,
+//   and the others wait for theirs.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
-//   host name gets it with status 403, and is logged once.
+//   host name gets it with status 403, and is logged once; one for which the agent has no room gets it with 503.
+// - An HTTP/1.0 client gets its reply whole after its length, as it knows no chunks, and no "100 Continue".
 #pragma once
 
 #include <cstddef>
@@ -46,6 +52,9 @@ public:
     // is still read, and thrown away, after a refusal so that the client gets to see it.
     static constexpr std::size_t kMostConnectionBytes = 4 << 20;
     static constexpr std::size_t kMostConnections = 64;
+    // Connections whose requests have come whole, waiting for their turn or being answered, and those that drain:
+    // each holds a descriptor and its head's few texts, its body being counted in kMostHeldBytes.
+    static constexpr std::size_t kMostWhole = 256;
     // Bodies being read at once: six whole ones. Their parsing and the allocator's own keep come on top, and with this
     // the game grows by under 20 MB however many whole bodies of 1 MB arrive together; the handler takes one at a time.
     static constexpr std::size_t kMostHeldBytes = 6 << 20;
@@ -56,8 +65,11 @@ public:
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
 
-    // "0.0.0.0" is every interface. Throws engine::Error with the reason when the port cannot be had.
+    // "0.0.0.0" is every interface, "::1" the loopback of IPv6. Throws engine::Error with the address and the reason
+    // when it cannot be had.
     void Bind(const std::string& host, int port);
+    // "127.0.0.1:14813", or "[::1]:14813", as an address is written with its port.
+    static std::string Address(const std::string& host, int port);
     // Serves until Stop(); blocks, so it runs on a thread of its own.
     void Run();
     // Stops taking connections at once and ends Run() once the replies in progress are out, or after a short while.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Text.h"
@@ -14,8 +15,6 @@ namespace text = engine::text;
 
 // The methods that the agent answers; any other is refused. It does not tell them apart otherwise.
 constexpr std::array<std::string_view, 7> kMethods{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE", "OPTIONS"};
-// Those whose body, when they name no length, runs to the end of the connection.
-constexpr std::array<std::string_view, 3> kOpenBodied{"POST", "PUT", "PATCH"};
 
 bool IsToken(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) {
@@ -36,6 +35,7 @@ IncomingRequest::IncomingRequest(Limits limits, std::function<bool(std::string_v
 IncomingRequest::Progress IncomingRequest::Fail(Progress outcome, std::string why) {
     progress = outcome;
     reason = std::move(why);
+    isContinueDue = false;
     stage = Stage::Done;
     line.clear();
     line.shrink_to_fit();
@@ -45,9 +45,12 @@ IncomingRequest::Progress IncomingRequest::Fail(Progress outcome, std::string wh
 }
 
 bool IncomingRequest::TakeContinue() {
-    const bool wanted = wantsContinue;
-    wantsContinue = false;
-    return wanted;
+    return std::exchange(isContinueDue, false);
+}
+
+bool IncomingRequest::Discard(std::size_t count) {
+    bytes += count;
+    return bytes <= limits.mostBytes;
 }
 
 bool IncomingRequest::NextLine(std::string_view in, std::size_t& at, bool isHead, std::string& into) {
@@ -129,11 +132,9 @@ IncomingRequest::Progress IncomingRequest::Take(std::string_view in, std::size_t
                 break;
             }
             case Stage::Length:
-            case Stage::ChunkData:
-            case Stage::ToEnd: {
-                std::size_t count = in.size() - at;
-                if (stage != Stage::ToEnd)
-                    count = std::min(count, stage == Stage::Length ? length - body.size() : chunkLeft);
+            case Stage::ChunkData: {
+                const std::size_t count =
+                    std::min(in.size() - at, stage == Stage::Length ? length - body.size() : chunkLeft);
                 const std::string_view piece = in.substr(at, count);
                 at += count;
                 if (AddBody(piece) != Progress::Reading) break;
@@ -156,7 +157,6 @@ IncomingRequest::Progress IncomingRequest::Take(std::string_view in, std::size_t
 
 IncomingRequest::Progress IncomingRequest::End() {
     if (progress != Progress::Reading) return progress;
-    if (stage == Stage::ToEnd) return Finish();
     return Fail(Progress::Dropped, "the client left before its request was whole");
 }
 
@@ -203,7 +203,7 @@ IncomingRequest::Progress IncomingRequest::OnHeader(std::string_view text) {
         hasEncoding = true;
         isChunked = true;
     } else if (name == "expect") {
-        wantsContinue = text::Lower(value) == "100-continue";
+        expectsContinue = text::Lower(value) == "100-continue";
     }
     return progress;
 }
@@ -214,19 +214,15 @@ IncomingRequest::Progress IncomingRequest::OnHeadEnd() {
     if (hostCount == 1 && !isOwnHost(host)) return Fail(Progress::Forbidden, "Host " + host);
     if (hasLength && isChunked) return Fail(Progress::Refused, "a body with both a length and chunks");
     if (hasLength && length > limits.mostBody) return Fail(Progress::Refused, "the body is over its limit");
-
-    const bool isOpenBodied = std::ranges::find(kOpenBodied, method) != kOpenBodied.end();
     if (isChunked) {
         stage = Stage::ChunkSize;
-    } else if (hasLength) {
+    } else if (hasLength && length > 0) {
         stage = Stage::Length;
-        if (length == 0) return Finish();
-    } else if (isOpenBodied) {
-        stage = Stage::ToEnd;
     } else {
         return Finish();
     }
-    wantsContinue = wantsContinue && isHttp11;
+    // Only now is the head whole and taken; an HTTP/1.0 client does not know the interim reply.
+    isContinueDue = expectsContinue && isHttp11;
     return progress;
 }
 
@@ -262,7 +258,7 @@ IncomingRequest::Progress IncomingRequest::AddBody(std::string_view piece) {
 IncomingRequest::Progress IncomingRequest::Finish() {
     stage = Stage::Done;
     progress = Progress::Complete;
-    wantsContinue = false;
+    isContinueDue = false;
     line.clear();
     return progress;
 }

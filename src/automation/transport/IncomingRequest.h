@@ -4,9 +4,10 @@
 // - Everything before the body (empty lines before the request line, the request line, the headers, and a chunked
 //   body's trailers) takes at most Limits::mostHead bytes, however its lines end. Past that the client is dropped.
 // - A line takes at most Limits::mostLine bytes; a longer one is refused, as is anything that is not HTTP/1.0 or 1.1.
-// - A body, named by its length, chunked, or sent up to the end of the connection (a POST, PUT or PATCH that names
-//   neither), takes at most Limits::mostBody bytes; a larger one is refused as soon as that shows, before it is held.
-// - All the bytes of the connection together take at most Limits::mostBytes; past that the client is dropped.
+// - A body, named by its length or chunked, takes at most Limits::mostBody bytes; a larger one is refused as soon as
+//   that shows, before it is held. A request that names neither has no body, whatever its method (RFC 9112, 6.3).
+// - All the bytes of the connection together, those thrown away after the request included, take at most
+//   Limits::mostBytes; past that the client is dropped. This is the one place where they are counted.
 // - A request that carries an Origin header, a Host that `isOwnHost` does not take, or two Host headers is forbidden:
 //   a web page, or a name rebound to this machine, must not drive the game. One with no Host is a plain client's.
 // A line ends at a line feed; one carriage return before it is not part of the line.
@@ -36,11 +37,15 @@ public:
     Progress Take(std::string_view bytes, std::size_t& used);
     // The client has ended its side of the connection.
     Progress End();
+    // Counts bytes that came after the request, or after its refusal, and are thrown away; false once the connection
+    // has sent more than its limit.
+    bool Discard(std::size_t count);
 
     Progress State() const { return progress; }
     // Why the request was refused, forbidden or dropped, for the log; the client's text in it is not made safe.
     const std::string& Reason() const { return reason; }
-    // Whether the client waits for a "100 Continue" before it sends its body. True once, when the head has been read.
+    // Whether the client waits for a "100 Continue" before it sends its body: true once, when the whole head has been
+    // read and taken, the body is still to come and the client speaks HTTP/1.1.
     bool TakeContinue();
     // How many bytes it holds in memory.
     std::size_t Held() const { return line.size() + body.size(); }
@@ -52,10 +57,11 @@ public:
 
     const std::string& Method() const { return method; }
     const std::string& Target() const { return target; }
+    bool IsHttp11() const { return isHttp11; }
     std::string& Body() { return body; }
 
 private:
-    enum class Stage { RequestLine, Headers, Length, ChunkSize, ChunkData, ChunkEnd, Trailers, ToEnd, Done };
+    enum class Stage { RequestLine, Headers, Length, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
 
     Progress Fail(Progress outcome, std::string why);
     // The next line, once it has come whole, without its ending; false while it has not.
@@ -90,7 +96,8 @@ private:
     std::size_t length = 0;
     bool isChunked = false;
     bool hasEncoding = false;
-    bool wantsContinue = false;
+    bool expectsContinue = false;
+    bool isContinueDue = false;
 
     std::size_t chunkLeft = 0;
     std::string body;

@@ -18,11 +18,14 @@ std::string LogLine(std::string_view message) {
     return LoggedText(message.starts_with(kPrefix) ? message : std::string(kPrefix) + std::string(message));
 }
 
-// "http://*:14813" to a host and a port that can be bound.
+// "http://*:14813" to a host and a port that can be bound; an IPv6 address is written in brackets, "[::1]:14813".
 std::pair<std::string, int> HostAndPort(std::string_view uri) {
     if (uri.starts_with(kScheme)) uri.remove_prefix(kScheme.size());
-    const std::size_t colon = uri.rfind(':');
+    const std::size_t bracket = uri.rfind(']');
+    std::size_t colon = uri.rfind(':');
+    if (bracket != std::string_view::npos && colon < bracket) colon = std::string_view::npos;
     std::string host(uri.substr(0, colon));
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     const int port = colon == std::string_view::npos
                          ? Server::kPort
                          : engine::text::ToInt(uri.substr(colon + 1)).value_or(Server::kPort);
@@ -93,6 +96,7 @@ void Server::StartServer() {
     } catch (const engine::Error& error) {
         // Left STARTING, so that enabling it again does not try once more.
         Log::Error(LogLine(error.what()));
+        Failed.Raise(error.what());
         return;
     }
     {
@@ -105,7 +109,7 @@ void Server::StartServer() {
     m_stateTransition = EServerStateTransition::NONE;
     Started.Raise();
     Log::Info("Server: Started Qorx Server");
-    Log::Info(fmt::format("Server: Listening on {}:{}", host, port));
+    Log::Info("Server: Listening on " + HttpListener::Address(host, port));
 }
 
 void Server::StopServer() {

@@ -49,6 +49,8 @@ public:
 
     Event<> Started;
     Event<> Stopped;
+    // Raised with the address and the reason when the agent cannot listen; it stays off for this run.
+    Event<std::string> Failed;
 
     // On the request's thread: the reply text for a raw path and a body.
     std::string AcceptContext(const std::string& target, const std::string& body);
