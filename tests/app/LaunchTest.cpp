@@ -12,15 +12,20 @@ using testing::HasSubstr;
 
 class LaunchTest : public testing::Test {
 protected:
-    // Runs the real program without a display, and expects one line and that exit code.
-    void ExpectRefusal(const std::string& options, int exitCode, const std::string& message) {
-        const std::string output = dir / "output.txt";
+    // Runs the real program without a display, its outputs sent where `redirection` says, and gives its exit code: 128
+    // and the signal's number when a signal ended it.
+    int Run(const std::string& options, const std::string& redirection) {
         const std::string command = fmt::format(
             "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' "
-            "'{1}/lumora' {2} >'{3}' 2>&1",
-            dir.Path().string(), BuildInfo::kBuildDir, options, output);
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WEXITSTATUS(status), exitCode) << options;
+            "'{1}/lumora' {2} {3}",
+            dir.Path().string(), BuildInfo::kBuildDir, options, redirection);
+        return WEXITSTATUS(std::system(command.c_str()));
+    }
+
+    // Expects one line and that exit code.
+    void ExpectRefusal(const std::string& options, int exitCode, const std::string& message) {
+        const std::string output = dir / "output.txt";
+        EXPECT_EQ(Run(options, fmt::format(">'{}' 2>&1", output)), exitCode) << options;
         EXPECT_THAT(text::Split(text::Trim(*engine::ReadFile(output)), '\n'), testing::ElementsAre(HasSubstr(message)))
             << options;
     }
@@ -51,6 +56,23 @@ TEST_F(LaunchTest, AnUnusableDeviceGivesOneLineAndKeepsTheFiles) {
     EXPECT_EQ(engine::ReadFile(dataDir / "device.json"), huge);
     const Game first({.boot = Boot::EngineOnly, .dataDir = dataDir, .deviceJson = "{}"});
     ExpectRefusal("", 1, "already running");
+}
+
+// The line of a refusal may not reach anybody; the status still does, and the program does not abort.
+TEST_F(LaunchTest, ARefusalThatCannotBeWrittenEndsWithTheSameStatus) {
+    std::filesystem::create_directories(dataDir / "settings.db");
+    const struct {
+        const char* options;
+        int exitCode;
+        const char* message;
+    } refusals[] = {{"", 1, "Cannot open"}, {"--nonsense", 2, "--nonsense"}};
+    for (const auto& [options, exitCode, message] : refusals) {
+        ExpectRefusal(options, exitCode, message);
+        for (const char* errorOutput : {"/dev/full", "/dev/null"}) {
+            EXPECT_EQ(Run(options, fmt::format(">/dev/null 2>{}", errorOutput)), exitCode)
+                << options << " 2>" << errorOutput;
+        }
+    }
 }
 
 }  // namespace
