@@ -5,6 +5,7 @@
 #include "app/BuildInfo.h"
 #include "engine/storage/Files.h"
 #include "support/Game.h"
+#include "support/RunningProgram.h"
 
 namespace {
 
@@ -72,6 +73,50 @@ TEST_F(LaunchTest, ARefusalThatCannotBeWrittenEndsWithTheSameStatus) {
             EXPECT_EQ(Run(options, fmt::format(">/dev/null 2>{}", errorOutput)), exitCode)
                 << options << " 2>" << errorOutput;
         }
+    }
+}
+
+// Links planted in the data folder under the names of the log, of the last run's log and of the lock. The program
+// runs and logs, and leaves what they point to alone.
+TEST_F(LaunchTest, TheLogAndTheLockFollowNoLink) {
+    namespace fs = std::filesystem;
+    const TempDir elsewhere;
+    const fs::path precious = elsewhere / "precious", unmade = elsewhere / "unmade";
+    const std::string bytes = "the player's 15";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } plantings[] = {
+        {"a link as the log, and a folder where the last run's log goes",
+         [&](const fs::path& data) {
+             fs::create_symlink(precious, data / "lumora.log");
+             fs::create_directories(data / "lumora.log.1" / "inside");
+         }},
+        {"a link as the log", [&](const fs::path& data) { fs::create_symlink(precious, data / "lumora.log"); }},
+        {"a link as the last run's log",
+         [&](const fs::path& data) {
+             ASSERT_TRUE(engine::WriteFile(data / "lumora.log", "[info] the last run\n"));
+             fs::create_symlink(precious, data / "lumora.log.1");
+         }},
+    };
+    for (const auto& [name, plant] : plantings) {
+        ASSERT_TRUE(engine::WriteFile(precious, bytes));
+        RunningProgram program({}, [&](const fs::path& data) {
+            plant(data);
+            fs::create_symlink(unmade, data / "lumora.lock");
+        });
+        EXPECT_TRUE(VirtualDisplay::Eventually([&] {
+            return program.LogFile().find("Initialize Debugger") != std::string::npos;
+        })) << name
+            << ":\n"
+            << program.Output();
+        EXPECT_EQ(program.Stop(), 0) << name;
+        EXPECT_EQ(engine::ReadFile(precious), bytes) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(unmade))) << name;
+        for (const char* own : {"lumora.log", "lumora.lock"}) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program.DataDir() / own))) << name << ": " << own;
+        }
+        EXPECT_THAT(program.LogFile(), HasSubstr("Initialize Debugger")) << name;
     }
 }
 
