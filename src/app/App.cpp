@@ -13,6 +13,7 @@
 #include "data/profile/Profile.h"
 #include "device/desktop/DesktopServices.h"
 #include "engine/Vocabulary.h"
+#include "engine/storage/Files.h"
 #include "ui/kit/AlertLook.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,8 @@ public:
     explicit FolderLock(const fs::path& folder) {
         std::error_code error;
         fs::create_directories(folder, error);
-        file = open((folder / "lumora.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // A link under the lock's name is replaced, so that nothing is made or locked where it points.
+        file = engine::OpenOwnFile(folder / "lumora.lock", O_RDWR | O_CREAT, 0600);
         if (file < 0) {
             throw engine::Error(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
                                             error ? error.message() : std::strerror(errno)));

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/BuildInfo.h"
+#include "app/ErrorLine.h"
 #include "engine/base/Text.h"
 
 namespace {
@@ -89,7 +90,7 @@ std::variant<device::LaunchOptions, int> ReadCommandLine(int argc, char** argv) 
     } catch (const CLI::Success& done) {
         return cli.exit(done);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "lumora: {}\n", error.what());
+        PrintErrorLine(error.what());
         return kBadOption;
     }
     return options;

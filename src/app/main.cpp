@@ -1,7 +1,6 @@
-#include <fmt/format.h>
-
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/ErrorLine.h"
 #include "device/desktop/WindowHost.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +14,7 @@ int main(int argc, char** argv) {
         host.Run();
         return app.ExitStatus();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "lumora: {}\n", error.what());
+        PrintErrorLine(error.what());
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "app/BuildInfo.h"
 #include "engine/storage/Files.h"
 #include "support/Game.h"
+#include "support/RunningProgram.h"
 
 namespace {
 
@@ -12,15 +13,20 @@ using testing::HasSubstr;
 
 class LaunchTest : public testing::Test {
 protected:
-    // Runs the real program without a display, and expects one line and that exit code.
-    void ExpectRefusal(const std::string& options, int exitCode, const std::string& message) {
-        const std::string output = dir / "output.txt";
+    // Runs the real program without a display, its outputs sent where `redirection` says, and gives its exit code: 128
+    // and the signal's number when a signal ended it.
+    int Run(const std::string& options, const std::string& redirection) {
         const std::string command = fmt::format(
             "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' "
-            "'{1}/lumora' {2} >'{3}' 2>&1",
-            dir.Path().string(), BuildInfo::kBuildDir, options, output);
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WEXITSTATUS(status), exitCode) << options;
+            "'{1}/lumora' {2} {3}",
+            dir.Path().string(), BuildInfo::kBuildDir, options, redirection);
+        return WEXITSTATUS(std::system(command.c_str()));
+    }
+
+    // Expects one line and that exit code.
+    void ExpectRefusal(const std::string& options, int exitCode, const std::string& message) {
+        const std::string output = dir / "output.txt";
+        EXPECT_EQ(Run(options, fmt::format(">'{}' 2>&1", output)), exitCode) << options;
         EXPECT_THAT(text::Split(text::Trim(*engine::ReadFile(output)), '\n'), testing::ElementsAre(HasSubstr(message)))
             << options;
     }
@@ -51,6 +57,67 @@ TEST_F(LaunchTest, AnUnusableDeviceGivesOneLineAndKeepsTheFiles) {
     EXPECT_EQ(engine::ReadFile(dataDir / "device.json"), huge);
     const Game first({.boot = Boot::EngineOnly, .dataDir = dataDir, .deviceJson = "{}"});
     ExpectRefusal("", 1, "already running");
+}
+
+// The line of a refusal may not reach anybody; the status still does, and the program does not abort.
+TEST_F(LaunchTest, ARefusalThatCannotBeWrittenEndsWithTheSameStatus) {
+    std::filesystem::create_directories(dataDir / "settings.db");
+    const struct {
+        const char* options;
+        int exitCode;
+        const char* message;
+    } refusals[] = {{"", 1, "Cannot open"}, {"--nonsense", 2, "--nonsense"}};
+    for (const auto& [options, exitCode, message] : refusals) {
+        ExpectRefusal(options, exitCode, message);
+        for (const char* errorOutput : {"/dev/full", "/dev/null"}) {
+            EXPECT_EQ(Run(options, fmt::format(">/dev/null 2>{}", errorOutput)), exitCode)
+                << options << " 2>" << errorOutput;
+        }
+    }
+}
+
+// Links planted in the data folder under the names of the log, of the last run's log and of the lock. The program
+// runs and logs, and leaves what they point to alone.
+TEST_F(LaunchTest, TheLogAndTheLockFollowNoLink) {
+    namespace fs = std::filesystem;
+    const TempDir elsewhere;
+    const fs::path precious = elsewhere / "precious", unmade = elsewhere / "unmade";
+    const std::string bytes = "the player's 15";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } plantings[] = {
+        {"a link as the log, and a folder where the last run's log goes",
+         [&](const fs::path& data) {
+             fs::create_symlink(precious, data / "lumora.log");
+             fs::create_directories(data / "lumora.log.1" / "inside");
+         }},
+        {"a link as the log", [&](const fs::path& data) { fs::create_symlink(precious, data / "lumora.log"); }},
+        {"a link as the last run's log",
+         [&](const fs::path& data) {
+             ASSERT_TRUE(engine::WriteFile(data / "lumora.log", "[info] the last run\n"));
+             fs::create_symlink(precious, data / "lumora.log.1");
+         }},
+    };
+    for (const auto& [name, plant] : plantings) {
+        ASSERT_TRUE(engine::WriteFile(precious, bytes));
+        RunningProgram program({}, [&](const fs::path& data) {
+            plant(data);
+            fs::create_symlink(unmade, data / "lumora.lock");
+        });
+        EXPECT_TRUE(VirtualDisplay::Eventually([&] {
+            return program.LogFile().find("Initialize Debugger") != std::string::npos;
+        })) << name
+            << ":\n"
+            << program.Output();
+        EXPECT_EQ(program.Stop(), 0) << name;
+        EXPECT_EQ(engine::ReadFile(precious), bytes) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(unmade))) << name;
+        for (const char* own : {"lumora.log", "lumora.lock"}) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program.DataDir() / own))) << name << ": " << own;
+        }
+        EXPECT_THAT(program.LogFile(), HasSubstr("Initialize Debugger")) << name;
+    }
 }
 
 }  // namespace

@@ -126,6 +126,54 @@ TEST_F(SettingsStoreTest, WhatWaitsForASaveHearsItsAnswerOnceTheWriteHasBeenTrie
                          {SaveResult::Written, 5}, {SaveResult::Written, 6}, {SaveResult::Failed, 6}}));
 }
 
+// A save answered from WhenSaved must outlast a power cut, also for what a plain save, or a run that was killed, left
+// unsynced. SQLite syncs the log before a checkpoint and the database after a whole one, so what the database file
+// holds without its log is what has reached the disk.
+TEST_F(SettingsStoreTest, WhatWaitsForASaveFindsEverythingStoredInTheDatabaseFileAlone) {
+    const auto onDisk = [&](std::string_view key) {
+        const auto alone = dir / "alone.db";
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(alone.string() + suffix);
+        std::filesystem::copy_file(file, alone, std::filesystem::copy_options::overwrite_existing);
+        SettingsStore reader;
+        reader.Open(alone);
+        return reader.GetInt(key);
+    };
+    if (const pid_t child = fork(); child == 0) {
+        SettingsStore killed;
+        killed.Open(file);
+        killed.SetInt("killed", 1);
+        _exit(killed.Save() == SaveResult::Written ? 0 : 1);  // Without closing, as a kill ends it.
+    } else {
+        int status = -1;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+    SettingsStore store;
+    store.Open(file);
+    store.SetInt("plain", 1);
+    ASSERT_EQ(store.Save(), SaveResult::Written);
+    ASSERT_EQ(onDisk("killed") + onDisk("plain"), 0) << "the log holds them, unsynced";
+
+    std::vector<std::pair<SaveResult, std::vector<int>>> heard;
+    const auto listen = [&](SaveResult result) {
+        heard.push_back({result, {onDisk("killed"), onDisk("plain"), onDisk("held"), onDisk("late")}});
+    };
+    store.WhenSaved(listen);
+    // A reader on an older snapshot keeps the log from being copied whole, so nothing can be promised yet.
+    Sql("BEGIN; SELECT count(*) FROM settings");
+    store.SetInt("held", 1);
+    store.WhenSaved(listen);
+    Sql("COMMIT");
+    {
+        const SettingsStore::Hold hold(store);
+        store.SetInt("late", 1);
+        store.WhenSaved(listen);
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<SaveResult, std::vector<int>>>{{SaveResult::Written, {1, 1, 0, 0}},
+                                                                           {SaveResult::Failed, {1, 1, 0, 0}},
+                                                                           {SaveResult::Written, {1, 1, 1, 1}}}));
+}
+
 TEST_F(SettingsStoreTest, AFailingStoreIsShownToThePlayerOnce) {
     Sql("CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
         "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");

@@ -161,16 +161,18 @@ class KillTest : public testing::Test {
 protected:
     KillTest() : seed(FromEnvironment("LUMORA_SOAK_SEED", 1)), random(seed) {}
 
-    // Starts the real program and waits for its first frame.
-    std::unique_ptr<ChildProcess> Start(const std::filesystem::path& dataDir, int run) {
+    // Starts the real program, with these variables besides the display's, and waits for its first frame.
+    std::unique_ptr<ChildProcess> Start(const std::filesystem::path& dataDir, int run,
+                                        const std::vector<std::string>& environment = {}) {
         const auto program = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lumora";
         const std::filesystem::path output = dataDir / fmt::format("output{}", run);
         // The desktop's GL driver leaves allocations behind at exit; the headless tests check the game's own.
-        auto game = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"env", display.Environment(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                     "ASAN_OPTIONS=detect_leaks=0", program, "--data-dir", dataDir, "--seed",
-                                     std::to_string(run), "--now", kSetup.now.Format("yyyy-MM-dd HH:mm:ss")},
-            output);
+        std::vector<std::string> command{"env", display.Environment(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                         "ASAN_OPTIONS=detect_leaks=0"};
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.insert(command.end(), {program, "--data-dir", dataDir, "--seed", std::to_string(run), "--now",
+                                       kSetup.now.Format("yyyy-MM-dd HH:mm:ss")});
+        auto game = std::make_unique<ChildProcess>(command, output);
         const bool isShown = VirtualDisplay::Eventually([&] {
             return engine::ReadFile(output).value_or("").find("The first frame is on screen") != std::string::npos;
         });
@@ -338,6 +340,58 @@ TEST_F(KillTest, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
     EXPECT_EQ(after.purchases, before.purchases + 1);
     EXPECT_EQ(after.unacknowledged, 0);
     EXPECT_EQ(after.coins, before.coins + plan.packCoins);
+}
+
+// A power cut keeps only what was synced. The store must not be told that a purchase was credited (its file renamed
+// into place without the delivery) before the credit itself is on the disk: every write of the settings before that
+// rename is followed by a sync of the same file.
+TEST_F(KillTest, APurchasesCreditIsOnTheDiskBeforeTheStoreHearsOfIt) {
+    namespace fs = std::filesystem;
+    const PurchasePlan plan = Rehearse(purchaseDir.Path());
+    ASSERT_FALSE(HasFailure());
+    const Saved before = Read(purchaseDir.Path());
+    const TempDir traceDir;
+    const fs::path trace = traceDir / "trace";
+    const fs::path shim = fs::canonical("/proc/self/exe").parent_path() / "libsync_trace.so";
+
+    const std::unique_ptr<ChildProcess> game =
+        Start(purchaseDir.Path(), 0,
+              {"LD_PRELOAD=" + shim.string(), "SYNC_TRACE=" + trace.string(),
+               "SYNC_TRACE_FOLDER=" + fs::canonical(purchaseDir.Path()).string() + "/"});
+    TapThroughPurchase(plan);
+    std::this_thread::sleep_for(kPurchaseTime);
+    EXPECT_EQ(game->Stop(), 0);
+    ExpectCleanLog(purchaseDir.Path(), 0);
+    const Saved after = Read(purchaseDir.Path());
+    ASSERT_EQ(after.purchases, before.purchases + 1);
+    ASSERT_EQ(after.unacknowledged, 0);
+    ASSERT_EQ(after.coins, before.coins + plan.packCoins);
+
+    // Each note as its operation and the file's name in the folder.
+    std::vector<std::pair<std::string, std::string>> notes;
+    for (const std::string& line : text::Split(engine::ReadFile(trace).value_or(""), '\n')) {
+        const std::size_t blank = line.find(' ');
+        if (blank != std::string::npos) notes.emplace_back(line.substr(0, blank), fs::path(line).filename().string());
+    }
+    std::vector<std::size_t> stored;  // The purchases' file renamed into place: the payment, then its acknowledgement.
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (notes[i] == std::pair<std::string, std::string>{"rename", "purchases.json"}) stored.push_back(i);
+    }
+    ASSERT_EQ(stored.size(), 2u) << "the payment and its acknowledgement";
+    const std::size_t acknowledged = stored.back();
+    const auto isCredit = [&](const auto& note) { return note.first == "write" && note.second == "settings.db-wal"; };
+    EXPECT_TRUE(std::any_of(notes.begin() + std::ptrdiff_t(stored.front()),
+                            notes.begin() + std::ptrdiff_t(acknowledged), isCredit))
+        << "the credit is written between the payment and its acknowledgement";
+    for (const char* file : {"settings.db", "settings.db-wal"}) {
+        bool isPending = false;
+        for (std::size_t i = 0; i < acknowledged; ++i) {
+            if (notes[i].second != file) continue;
+            if (notes[i].first == "write") isPending = true;
+            if (notes[i].first == "sync") isPending = false;
+        }
+        EXPECT_FALSE(isPending) << file << " was written but not synced before the acknowledgement";
+    }
 }
 
 }  // namespace

@@ -1,20 +1,23 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
 struct Sink {
     std::recursive_mutex mutex;
-    std::ofstream file;
+    int file = -1;
     Severity echoThreshold = Severity::Info;
     Log::Listener listener;
     bool isEnabled = true;
@@ -36,7 +39,7 @@ void Log::Write(Severity severity, std::string_view text) {
     const std::scoped_lock lock(sink.mutex);
     if (!sink.isEnabled) return;
     if (severity >= sink.echoThreshold) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (sink.file.is_open()) sink.file << line << std::flush;
+    if (sink.file >= 0) WriteAll(sink.file, line);
     if (sink.listener) sink.listener(severity, text);
 }
 
@@ -55,10 +58,16 @@ void Log::CaughtException() {
 void Log::OpenFile(const std::filesystem::path& file) {
     Sink& sink = TheSink();
     const std::scoped_lock lock(sink.mutex);
-    sink.file.close();
-    std::error_code noEarlierLog;
-    std::filesystem::rename(file, file.string() + ".1", noEarlierLog);
-    sink.file.open(file);
+    if (sink.file >= 0) ::close(std::exchange(sink.file, -1));
+    // A rename moves a link itself, whichever side it stands on, and never writes what it points to.
+    const std::filesystem::path earlier = file.string() + ".1";
+    std::error_code keeping;
+    std::filesystem::rename(file, earlier, keeping);
+    // Whether or not that worked, whatever stands under the name now is never written through.
+    sink.file = OpenOwnFile(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);  // Less the umask.
+    if (keeping && keeping != std::errc::no_such_file_or_directory) {
+        Warning(fmt::format("The last run's log cannot be kept as {}: {}", earlier.string(), keeping.message()));
+    }
 }
 
 void Log::SetEchoThreshold(Severity severity) {

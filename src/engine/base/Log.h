@@ -24,7 +24,8 @@ public:
     // Logs the exception that is being handled, with its stack trace. Only for use inside a catch block.
     static void CaughtException();
 
-    // Starts a new log file, keeping the previous one beside it with the suffix ".1".
+    // Starts a new log file, keeping the previous one beside it with the suffix ".1". Neither name is followed if it is
+    // a link: the link is moved or replaced, and what it points to is never written.
     static void OpenFile(const std::filesystem::path& file);
     // Entries below this severity are kept off standard error.
     static void SetEchoThreshold(Severity severity);

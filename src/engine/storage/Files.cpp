@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,16 +13,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
 
 // Makes the rename itself outlast a power cut; a folder that cannot be synced changes nothing else.
 void SyncFolder(const fs::path& folder) {
@@ -43,6 +34,34 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
 }
 
 }  // namespace
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+int OpenOwnFile(const std::filesystem::path& file, int flags, mode_t mode) {
+    // Once to find a link, and once more after it has gone; a link that comes back at once is refused.
+    constexpr int kTries = 2;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const int descriptor = ::open(file.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != ELOOP) return descriptor;
+        struct stat status{};
+        // ELOOP may also come from a loop of links on the way, which is not ours to remove.
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            errno = ELOOP;
+            return -1;
+        }
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT) return -1;
+    }
+    errno = ELOOP;
+    return -1;
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::error_code error;

@@ -1,6 +1,8 @@
 // Whole files, and the names under which unreadable state is kept.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +18,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // through; the temporary is made afresh, flushed to the disk, and renamed over the file. A file that is itself a link
 // is replaced by the new file, and what the link pointed to is left alone.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Opens the file as open(2) does with these flags, but never through a link: a link standing under that name is
+// removed, so that O_CREAT makes a file of its own in its place and what the link pointed to is left alone. -1, with
+// errno set, when that fails.
+int OpenOwnFile(const std::filesystem::path& file, int flags, mode_t mode);
+
+// Writes all the bytes, through short writes and signals. False on an error.
+bool WriteAll(int descriptor, std::string_view bytes);
 
 // What a name that a casualty might take holds.
 enum class Occupant { Nothing, ThisCasualty, Other };

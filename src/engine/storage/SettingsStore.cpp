@@ -99,6 +99,7 @@ int SettingsStore::Load(const fs::path& file) {
     Close();
     values.clear();
     changed.clear();
+    isUnflushed = true;
     if (const int status = sqlite3_open(file.c_str(), &database)) return status;
     sqlite3_busy_timeout(database, kBusyMilliseconds);
     // With a write-ahead log a commit is one append that needs no flush to outlive the process.
@@ -174,6 +175,7 @@ SettingsStore::SaveResult SettingsStore::Save() {
     if (Run(database, "BEGIN IMMEDIATE") == SQLITE_OK && WriteChanges() && Run(database, "COMMIT") == SQLITE_OK) {
         changed.clear();
         isFailing = false;
+        isUnflushed = true;
         return SaveResult::Written;
     }
     const int status = sqlite3_extended_errcode(database);
@@ -189,13 +191,32 @@ SettingsStore::SaveResult SettingsStore::Save() {
 void SettingsStore::WhenSaved(std::function<void(SaveResult)> then) {
     const SaveResult result = Save();
     if (result == SaveResult::PutOff) return afterHold.push_back(std::move(then));
-    Guarded([&] { then(result); });
+    const SaveResult flushed = Flush(result);
+    Guarded([&] { then(flushed); });
 }
 
 SettingsStore::Hold::~Hold() {
     if (--store->holds > 0) return;
-    const SaveResult result = std::exchange(store->isSaveHeld, false) ? store->Save() : SaveResult::Written;
-    for (const auto& then : std::exchange(store->afterHold, {})) Guarded([&] { then(result); });
+    SaveResult result = std::exchange(store->isSaveHeld, false) ? store->Save() : SaveResult::Written;
+    const auto waiting = std::exchange(store->afterHold, {});
+    if (!waiting.empty()) result = store->Flush(result);
+    for (const auto& then : waiting) Guarded([&] { then(result); });
+}
+
+SettingsStore::SaveResult SettingsStore::Flush(SaveResult saved) {
+    if (saved != SaveResult::Written || !database || !isUnflushed) return saved;
+    // Under synchronous = NORMAL no commit is synced, but a checkpoint syncs the log before it copies it into the
+    // database, and the database once it has. So a whole checkpoint leaves every commit on the disk. Each save paying
+    // for that would cost milliseconds where it now costs microseconds.
+    int logFrames = 0, copiedFrames = 0;
+    const int status = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
+    if (status == SQLITE_OK && copiedFrames == logFrames) {
+        isUnflushed = false;
+        return SaveResult::Written;
+    }
+    Log::Error(fmt::format("The settings could not be flushed to the disk: {}",
+                           status == SQLITE_OK ? "the log is in use" : sqlite3_errmsg(database)));
+    return SaveResult::Failed;
 }
 
 bool SettingsStore::WriteChanges() {

@@ -1,5 +1,6 @@
 // The player's state: texts, integers and reals by key, in one SQLite table. Reads come from memory; Save() writes the
-// changed keys in one transaction, is cheap, and what it has written survives a kill.
+// changed keys in one transaction, is cheap, and what it has written survives a kill. WhenSaved() also flushes it to
+// the disk, so that it survives a power cut as well.
 #pragma once
 
 #include <cstdint>
@@ -43,13 +44,15 @@ public:
     void RemoveAll();
 
     enum class SaveResult {
-        Written,  // Everything that was set is on disk (or, before Open, there is no disk).
+        Written,  // Everything that was set is stored (or, before Open, there is no disk). From WhenSaved: and flushed.
         PutOff,   // A hold is open: the write waits for its end.
         Failed,   // Logged, and tried again at the next save.
     };
     SaveResult Save();
     // Saves, and once that save has been tried hands `then` its answer: at once, or, while a hold lasts, after the save
-    // at the hold's end. For a step that may only follow what was set reaching the disk.
+    // at the hold's end. For a step that may only follow what was set reaching the disk, such as telling a store that a
+    // purchase has been credited: Written here means that everything stored so far, in this run or an earlier one, has
+    // been flushed to the disk. That costs a few milliseconds, which a plain Save() does not spend.
     void WhenSaved(std::function<void(SaveResult)> then);
 
     // Saves asked for while it lives wait for its end, and then go into one transaction, so that a reward and the
@@ -75,6 +78,8 @@ private:
     void Set(std::string_view key, Stored value);
     int Load(const std::filesystem::path& file);
     bool WriteChanges();
+    // Makes every commit outlast a power cut; the saved answer stands only when that succeeds.
+    SaveResult Flush(SaveResult saved);
     void Close();
 
     std::map<std::string, Stored, std::less<>> values;
@@ -84,6 +89,9 @@ private:
     bool isSaveHeld = false;
     std::vector<std::function<void(SaveResult)>> afterHold;
     bool isFailing = false;
+    // Commits may still lie in the system's cache rather than on the disk. What was read at Open may, too: a run that
+    // was killed leaves its log unflushed.
+    bool isUnflushed = true;
     std::function<void(const std::string&)> onFailing;
 };
 

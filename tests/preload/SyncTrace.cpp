@@ -1,0 +1,95 @@
+// Loaded into the real program with LD_PRELOAD, it notes in order every write and sync of the files in one folder and
+// every rename, so that a test can see what reached the disk before what. SYNC_TRACE names the file of notes, and
+// SYNC_TRACE_FOLDER the folder, as the system names it (no links on the way). Each note is one line: "write PATH",
+// "sync PATH" or "rename PATH", the last with the new name as the program gave it. A call is noted once it has
+// succeeded.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+template <class Function>
+Function* Next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+void Note(std::string_view operation, std::string_view path) {
+    // Straight to the system, so that the notes are not noted themselves.
+    static const int notes = [] {
+        const char* file = getenv("SYNC_TRACE");
+        return file ? static_cast<int>(
+                          syscall(SYS_openat, AT_FDCWD, file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644))
+                    : -1;
+    }();
+    if (notes < 0) return;
+    const std::string line = std::string(operation) + " " + std::string(path) + "\n";
+    syscall(SYS_write, notes, line.data(), line.size());
+}
+
+void NoteDescriptor(std::string_view operation, int descriptor) {
+    static const char* folder = getenv("SYNC_TRACE_FOLDER");
+    if (!folder || !*folder) return;
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    char path[PATH_MAX];
+    const ssize_t length = readlink(link, path, sizeof path);
+    if (length <= 0) return;
+    const std::string_view name(path, static_cast<std::size_t>(length));
+    if (name.starts_with(folder) && name.size() > std::string_view(folder).size()) Note(operation, name);
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t write(int descriptor, const void* bytes, size_t size) {
+    static auto* const next = Next<ssize_t(int, const void*, size_t)>("write");
+    const ssize_t written = next(descriptor, bytes, size);
+    if (written > 0) NoteDescriptor("write", descriptor);
+    return written;
+}
+
+ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
+    static auto* const next = Next<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+    const ssize_t written = next(descriptor, bytes, size, offset);
+    if (written > 0) NoteDescriptor("write", descriptor);
+    return written;
+}
+
+ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset) {
+    static auto* const next = Next<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
+    const ssize_t written = next(descriptor, bytes, size, offset);
+    if (written > 0) NoteDescriptor("write", descriptor);
+    return written;
+}
+
+int fsync(int descriptor) {
+    static auto* const next = Next<int(int)>("fsync");
+    const int status = next(descriptor);
+    if (status == 0) NoteDescriptor("sync", descriptor);
+    return status;
+}
+
+int fdatasync(int descriptor) {
+    static auto* const next = Next<int(int)>("fdatasync");
+    const int status = next(descriptor);
+    if (status == 0) NoteDescriptor("sync", descriptor);
+    return status;
+}
+
+int rename(const char* from, const char* to) {
+    static auto* const next = Next<int(const char*, const char*)>("rename");
+    const int status = next(from, to);
+    if (status == 0) Note("rename", to);
+    return status;
+}
+
+}  // extern "C"
