@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "app/ErrorLine.h"
 #include "app/Stages.h"
 #include "automation/transport/Server.h"
 #include "data/profile/Profile.h"
@@ -104,8 +105,8 @@ void App::Boot() {
         // loopback address alone, and whoever started the game is told.
         server.SetAddress({});
         server.Started.Subscribe(server, [] {
-            fmt::print(stderr, "lumora: the saved profile has the test bit on, so the test agent listens on {}:{}\n",
-                       Qorx::Server::kLoopback, Qorx::Server::kPort);
+            PrintErrorLine(fmt::format("the saved profile has the test bit on, so the test agent listens on {}:{}",
+                                       Qorx::Server::kLoopback, Qorx::Server::kPort));
         });
     });
     if (automation) Tarnwell::Profile::AddSwitchesForThisRun(Tarnwell::Profile::AD_TEST);

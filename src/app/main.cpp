@@ -17,5 +17,4 @@ int main(int argc, char** argv) {
         PrintErrorLine(error.what());
         return 1;
     }
-    return 0;
 }
