@@ -30,6 +30,13 @@ const GameSetup kSetup{.deviceJson = kNoAdsDevice};
 // A purchase on the desktop's sheet, and the game's answer to it, take well under this.
 constexpr auto kPurchaseTime = 3s;
 constexpr auto kLoadingTime = 3s;
+// How long a tapped screen may take to open on a busy machine before it is tapped again, and how often.
+constexpr float kOpeningSeconds = 5;
+constexpr int kMostTaps = 12;
+// The most that a channel of a pixel on the display may differ from the one that the rehearsal drew.
+constexpr float kColourTolerance = 0.1f;
+// The line that the game logs when a pack's button asks for the sheet.
+constexpr std::string_view kPurchaseAsked = "product id =";
 // Entries that a kill may explain in the next run's log.
 constexpr std::string_view kExpectedAfterAKill[] = {"show full1 ="};
 
@@ -43,8 +50,19 @@ struct PurchasePlan {
     Vec2 store;
     Vec2 pack;
     Vec2 buy;
+    // The pack's button as the open store shows it.
+    Color packColour;
     int packCoins = 0;
 };
+
+Color DrawnAt(Game& game, Vec2 point) {
+    return game.Capture().At(RoundToInt(point.x), Screen::Height() - RoundToInt(point.y));
+}
+
+bool IsAlike(Color one, Color other) {
+    return std::abs(one.r - other.r) < kColourTolerance && std::abs(one.g - other.g) < kColourTolerance &&
+           std::abs(one.b - other.b) < kColourTolerance;
+}
 
 // Clears the first levels, so that the game opens on the map, and settles the greetings, so that nothing covers it.
 PurchasePlan Rehearse(const std::filesystem::path& dataDir) {
@@ -76,6 +94,7 @@ PurchasePlan Rehearse(const std::filesystem::path& dataDir) {
     if (packs.empty()) return plan;
     Node& pack = *packs.front()->Owner().FindNamed("btnBuy", Search::ActiveOnly);
     plan.pack = game.ScreenPoint(pack);
+    plan.packColour = DrawnAt(game, plan.pack);
     const int before = Wallet::GetItemCount("coin");
     game.Tap(pack);
     EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("PurchaseSheet/btnBuy"); }));
@@ -133,6 +152,16 @@ void WaitForPayment(const std::filesystem::path& dataDir, int before) {
     }
 }
 
+// Waits until the store has recorded `paid` payments in all and has none left to acknowledge; false when it never did.
+bool WaitUntilSettled(const std::filesystem::path& dataDir, int paid) {
+    return VirtualDisplay::Eventually([&] {
+        const auto account =
+            nlohmann::json::parse(engine::ReadFile(dataDir / "purchases.json").value_or(""), nullptr, false);
+        return account.is_object() && account.value("purchaseCount", 0) >= paid &&
+               account.value("unacknowledged", nlohmann::json::array()).empty();
+    });
+}
+
 // Keys that the game removes once they have served: the mark of a purchase that is credited but not yet acknowledged,
 // and that of a level left unfinished, which the next level's start reports.
 constexpr std::string_view kPassingKeys[] = {"IAP_CREDITED_", "Stelvar.cielp"};
@@ -159,13 +188,17 @@ void ExpectNothingLost(const Saved& before, const Saved& after, int kill) {
 
 class KillTest : public testing::Test {
 protected:
+    static std::filesystem::path OutputFile(const std::filesystem::path& dataDir, int run) {
+        return dataDir / fmt::format("output{}", run);
+    }
+
     KillTest() : seed(FromEnvironment("LUMORA_SOAK_SEED", 1)), random(seed) {}
 
     // Starts the real program, with these variables besides the display's, and waits for its first frame.
     std::unique_ptr<ChildProcess> Start(const std::filesystem::path& dataDir, int run,
                                         const std::vector<std::string>& environment = {}) {
         const auto program = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lumora";
-        const std::filesystem::path output = dataDir / fmt::format("output{}", run);
+        const std::filesystem::path output = OutputFile(dataDir, run);
         // The desktop's GL driver leaves allocations behind at exit; the headless tests check the game's own.
         std::vector<std::string> command{"env", display.Environment(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
                                          "ASAN_OPTIONS=detect_leaks=0"};
@@ -188,7 +221,7 @@ protected:
 
     // No error or exception in a run's log but those that a kill explains.
     void ExpectCleanLog(const std::filesystem::path& dataDir, int run) {
-        const std::string output = engine::ReadFile(dataDir / fmt::format("output{}", run)).value_or("");
+        const std::string output = engine::ReadFile(OutputFile(dataDir, run)).value_or("");
         for (const std::string& line : text::Split(output, '\n')) {
             const bool isFault = line.starts_with("[error]") || line.starts_with("[exception]") ||
                                  line.find("ERROR: AddressSanitizer") != std::string::npos ||
@@ -204,13 +237,25 @@ protected:
         display.Release();
     }
 
-    // From a start of the game, past the loading screen, to the sheet's Buy.
-    void TapThroughPurchase(const PurchasePlan& plan) {
+    // Taps until the condition holds, as a player taps again when nothing opens: a tap that comes while a screen is
+    // still opening is swallowed, and a busy machine opens them slowly.
+    void TapUntil(Vec2 point, const std::function<bool()>& condition, std::string_view what) {
+        for (int tap = 0; tap < kMostTaps; ++tap) {
+            Tap(point);
+            if (VirtualDisplay::Eventually(condition, kOpeningSeconds)) return;
+        }
+        ADD_FAILURE() << what << " never opened";
+    }
+
+    // From a start of the game, past the loading screen, to the sheet's Buy. The sheet comes in the frame in which
+    // the game logs that it asks for it.
+    void TapThroughPurchase(const PurchasePlan& plan, const std::filesystem::path& dataDir, int run) {
+        const auto isAsked = [&] {
+            return engine::ReadFile(OutputFile(dataDir, run)).value_or("").find(kPurchaseAsked) != std::string::npos;
+        };
         std::this_thread::sleep_for(kLoadingTime);
-        Tap(plan.store);
-        std::this_thread::sleep_for(1500ms);
-        Tap(plan.pack);
-        std::this_thread::sleep_for(800ms);
+        TapUntil(plan.store, [&] { return IsAlike(display.PixelAt(plan.pack), plan.packColour); }, "the store");
+        TapUntil(plan.pack, isAsked, "the purchase sheet");
         Tap(plan.buy);
     }
 
@@ -266,7 +311,7 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
         const std::filesystem::path& dataDir = isPurchase ? purchaseDir.Path() : playDir.Path();
         const std::unique_ptr<ChildProcess> game = Start(dataDir, kill);
         if (isPurchase) {
-            TapThroughPurchase(plan);
+            TapThroughPurchase(plan, dataDir, kill);
             // Now and then the moment the payment reaches the disk, which falls between it and its credit or its
             // acknowledgement; otherwise mostly while the game takes the payment, sometimes well after.
             if (Below(3) == 0) {
@@ -303,7 +348,7 @@ TEST_F(KillTest, TheGameStartsAgainAndLosesOrDoublesNothing) {
 
     // A last, calm run delivers what is still owed and ends as closing the window does.
     const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), static_cast<int>(kills));
-    std::this_thread::sleep_for(kPurchaseTime);
+    EXPECT_TRUE(WaitUntilSettled(purchaseDir.Path(), purchases.purchases)) << "what was owed never came";
     EXPECT_EQ(game->Stop(), 0);
     ExpectCleanLog(purchaseDir.Path(), static_cast<int>(kills));
     const Saved last = Read(purchaseDir.Path());
@@ -328,8 +373,8 @@ TEST_F(KillTest, APurchaseIsStoredPastALinkPlantedAsItsTemporary) {
     fs::create_symlink(elsewhere / "precious", purchaseDir / "purchases.json.tmp");
 
     const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), 0);
-    TapThroughPurchase(plan);
-    std::this_thread::sleep_for(kPurchaseTime);
+    TapThroughPurchase(plan, purchaseDir.Path(), 0);
+    EXPECT_TRUE(WaitUntilSettled(purchaseDir.Path(), before.purchases + 1)) << "the purchase never came";
     EXPECT_EQ(game->Stop(), 0);
     ExpectCleanLog(purchaseDir.Path(), 0);
 

@@ -177,6 +177,13 @@ TEST_F(StoredStateTest, TheDayIsNeitherLostNorPaidTwiceByKillsAndQuitsBeforeItsC
     // At last the player claims with the back key, and the game is killed well after.
     const int last = static_cast<int>(kills);
     const std::unique_ptr<ChildProcess> game = Start(last, kDailyShown);
+    // The screens stay locked while the popup's interstitial is asked for, and a back key meanwhile is dropped; on a
+    // busy machine that lasts longer than the wait below.
+    EXPECT_TRUE(VirtualDisplay::Eventually([&] {
+        const std::string output = Output(last);
+        const std::size_t locked = output.rfind("Scene.Lock");
+        return locked == std::string::npos || output.find("Scene.UnLock", locked) != std::string::npos;
+    })) << Output(last);
     std::this_thread::sleep_for(1500ms);
     RunShell(display.Environment() + " xdotool key Escape");
     std::this_thread::sleep_for(3s);
@@ -184,7 +191,7 @@ TEST_F(StoredStateTest, TheDayIsNeitherLostNorPaidTwiceByKillsAndQuitsBeforeItsC
     game->Stop();
     ExpectCleanLog(last);
     const Owed paid = Read();
-    EXPECT_EQ(paid.flags, "1,0,0,0,0,0,0");
+    EXPECT_EQ(paid.flags, "1,0,0,0,0,0,0") << Output(last);
     EXPECT_EQ(paid.coins, kCoins + 20);
     fmt::print(
         "daily kills: {} runs ended before the claim ({} of them quits), the day still owed after {}; the claim "
