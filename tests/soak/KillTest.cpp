@@ -403,8 +403,8 @@ TEST_F(KillTest, APurchasesCreditIsOnTheDiskBeforeTheStoreHearsOfIt) {
         Start(purchaseDir.Path(), 0,
               {"LD_PRELOAD=" + shim.string(), "SYNC_TRACE=" + trace.string(),
                "SYNC_TRACE_FOLDER=" + fs::canonical(purchaseDir.Path()).string() + "/"});
-    TapThroughPurchase(plan);
-    std::this_thread::sleep_for(kPurchaseTime);
+    TapThroughPurchase(plan, purchaseDir.Path(), 0);
+    EXPECT_TRUE(WaitUntilSettled(purchaseDir.Path(), before.purchases + 1)) << "the purchase never came";
     EXPECT_EQ(game->Stop(), 0);
     ExpectCleanLog(purchaseDir.Path(), 0);
     const Saved after = Read(purchaseDir.Path());
