@@ -347,7 +347,7 @@ TEST_F(HostileInput, AnswersADriversAliveWithinThreeSecondsAmong64LoopingClients
     constexpr int kLoopers = 64;
     constexpr int kAsks = 30;
     const std::string alive = "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\n";
-    const SettledMemory settled = SettleMemory(program);
+    const SettledMemory settled = SettleMemory(program, client);
     const auto begun = std::chrono::steady_clock::now();
     double slowest = 0;
     int unanswered = 0;
@@ -379,7 +379,7 @@ TEST_F(HostileInput, AnswersEveryRequestOf100LoopingClients) {
         return fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", client.HostLine(), body.size(),
                            body);
     };
-    const SettledMemory settled = SettleMemory(program);
+    const SettledMemory settled = SettleMemory(program, client);
     const auto begun = std::chrono::steady_clock::now();
     int sent = 0, answered = 0, refused = 0, unanswered = 0;
     const double peak = PeakMegabytesDuring(program, [&] {

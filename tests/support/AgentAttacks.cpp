@@ -413,7 +413,19 @@ double PeakMegabytesDuring(const RunningProgram& program, const std::function<vo
     return std::max(peak.load(), program.ResidentMegabytes());
 }
 
-SettledMemory SettleMemory(const RunningProgram& program) {
+SettledMemory SettleMemory(const RunningProgram& program, const AgentClient& client) {
+    // First the first scene: until it is up the program is still loading, which a busy machine may stall for seconds
+    // at a time, and quiet seconds then would pass for settled ones.
+    constexpr auto kMostLoading = std::chrono::seconds(120);
+    const auto loading = SteadyClock::now() + kMostLoading;
+    const nlohmann::ordered_json currentScene{{"class", "Scene"}, {"method", "CurrentScene"}};
+    for (;;) {
+        const nlohmann::ordered_json reply = client.Action("CallStatic", currentScene);
+        const bool isUp = reply.is_object() && reply.value("status", "") == "0" && reply["value"].is_string() &&
+                          !reply["value"].get<std::string>().empty();
+        if (isUp || SteadyClock::now() > loading) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     // Past the loading screen, whose growth would blur the figures: until two seconds in a row change it by less than
     // half a megabyte either way, as on a busy machine loading may stall for a second and then go on. What it still
     // adds by itself in a second then is its drift, which the attack's figure leaves out: the sanitizer build keeps
@@ -452,7 +464,7 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
         limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, scale.idleConnections + kRoom);
         setrlimit(RLIMIT_NOFILE, &limit);
     }
-    const SettledMemory settled = SettleMemory(program);
+    const SettledMemory settled = SettleMemory(program, client);
     AttackFigures figures;
     figures.baseMegabytes = settled.baseMegabytes;
     const auto started = SteadyClock::now();

@@ -89,8 +89,9 @@ struct SettledMemory {
     // What it still grows by itself.
     double driftPerSecond = 0;
 };
-// Waits until the program's memory has settled, for at most half a minute.
-SettledMemory SettleMemory(const RunningProgram& program);
+// Waits until the program has its first scene, for at most two minutes, and then until its memory has settled, for
+// at most half a minute.
+SettledMemory SettleMemory(const RunningProgram& program, const AgentClient& client);
 
 // Runs the attack while a plain client asks for /alive again and again, and checks what holds for every shape (the
 // program lives, grows by at most kMostGrowth, answers /alive within kMostAliveSeconds) and what the shape checks.
