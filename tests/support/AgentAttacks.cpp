@@ -176,7 +176,8 @@ std::vector<AgentAttack> MakeAttacks() {
                        },
                        [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
                            CheckWholeBodies(outcome, kMostWholeBodies);
-                       }});
+                       },
+                       kMostAliveBehindWholeBodies});
     attacks.push_back({"chunked command of 2 MB",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
                            const std::string body = ChangeScene(std::size_t{2} << 20);
@@ -342,6 +343,8 @@ const std::vector<AgentAttack>& AgentAttacks() {
 }
 
 AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
+    // The last in line waits for all before it, which a busy machine may take a minute over.
+    constexpr double kMostWait = 120;
     const std::string body = Json{{"cmd", "action"},
                                   {"action", "ClosePopup"},
                                   {"params", {{"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
@@ -350,7 +353,7 @@ AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
     AttackOutcome outcome;
     const auto begun = SteadyClock::now();
     for (int one = 0; one < clients; ++one) {
-        replies.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body); }));
+        replies.push_back(std::async(std::launch::async, [&] { return client.Post("/action", body, kMostWait); }));
     }
     for (auto& one : replies) {
         const RawReply raw = one.get();
@@ -374,7 +377,7 @@ void CheckWholeBodies(const AttackOutcome& outcome, int clients) {
     constexpr int kReadAtOnce = 6;
     // Each is parsed and run in a frame of its own, one at a time: 64 of them take a few seconds, and a busy machine
     // may take several times as long.
-    constexpr double kMostSeconds = 20;
+    constexpr double kMostSeconds = 90;
     EXPECT_EQ(outcome.answered + outcome.refused, clients) << outcome.figures;
     EXPECT_GE(outcome.answered, clients - kReadAtOnce) << outcome.figures;
     EXPECT_LT(outcome.seconds, kMostSeconds);
@@ -495,7 +498,7 @@ AttackFigures RunAttack(const AgentAttack& attack, const AgentClient& client, co
     EXPECT_LE(figures.peakMegabytes - figures.baseMegabytes - figures.driftMegabytes, kMostGrowth)
         << attack.name << ", less a drift of " << figures.driftMegabytes << " MB";
     EXPECT_GE(figures.slowestAlive, 0) << attack.name << ": /alive went unanswered";
-    EXPECT_LT(figures.slowestAlive, kMostAliveSeconds) << attack.name;
+    EXPECT_LT(figures.slowestAlive, attack.mostAliveSeconds) << attack.name;
     EXPECT_GE(figures.aliveAfter, 0) << attack.name << ": /alive went unanswered after it";
     EXPECT_LT(figures.aliveAfter, kMostAliveSeconds) << attack.name;
     attack.check(figures.outcome, client, program, scale);

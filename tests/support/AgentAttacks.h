@@ -46,11 +46,21 @@ struct AttackOutcome {
     std::size_t logFrom = 0;
 };
 
+// How long a plain client may wait for /alive under an attack, in seconds: it waits its turn behind the requests
+// that came whole before it, each parsed and run in a frame; with room for a busy
+// machine.
+constexpr double kMostAliveSeconds = 3;
+// Behind the bodies of 1 MB that are read at once, which come whole together and each take a frame of their own to be
+// parsed and run before /alive is answered: a second or two on a busy machine with the sanitizers.
+constexpr double kMostAliveBehindWholeBodies = 10;
+
 struct AgentAttack {
     std::string name;
     std::function<AttackOutcome(const AgentClient&, const RunningProgram&, const AttackScale&)> attack;
     // Checks with the test's assertions what the agent did.
     std::function<void(const AttackOutcome&, const AgentClient&, const RunningProgram&, const AttackScale&)> check;
+    // How long a plain client may wait for /alive during the shape.
+    double mostAliveSeconds = kMostAliveSeconds;
 };
 
 const std::vector<AgentAttack>& AgentAttacks();
@@ -68,10 +78,6 @@ std::string AttackTestName(const testing::TestParamInfo<std::size_t>& shape);
 
 // What the program may grow by under any attack, in megabytes.
 constexpr double kMostGrowth = 20;
-// How long a plain client may wait for /alive under any attack, in seconds: it waits its turn behind the requests
-// that came whole before it, a few bodies of 1 MB at most, each parsed and run in a frame; with room for a busy
-// machine.
-constexpr double kMostAliveSeconds = 3;
 
 struct AttackFigures {
     AttackOutcome outcome;

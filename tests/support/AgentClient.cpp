@@ -91,11 +91,11 @@ RawReply AgentClient::Send(const std::string& request, double timeoutSeconds) co
     return reply;
 }
 
-RawReply AgentClient::Post(const std::string& path, const std::string& body) const {
-    return Send(
-        fmt::format("POST {} HTTP/1.1\r\n{}Content-Type: application/json\r\n"
-                    "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                    path, HostLine(), body.size(), body));
+RawReply AgentClient::Post(const std::string& path, const std::string& body, double timeoutSeconds) const {
+    return Send(fmt::format("POST {} HTTP/1.1\r\n{}Content-Type: application/json\r\n"
+                            "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                            path, HostLine(), body.size(), body),
+                timeoutSeconds);
 }
 
 std::string AgentClient::HostLine() const {

@@ -24,7 +24,7 @@ public:
 
     // Sends the bytes as they are, waits for the other side to close, and reads the reply.
     RawReply Send(const std::string& request, double timeoutSeconds = 30) const;
-    RawReply Post(const std::string& path, const std::string& body) const;
+    RawReply Post(const std::string& path, const std::string& body, double timeoutSeconds = 30) const;
     bool IsAlive() const;
     // One command; the reply parsed.
     nlohmann::ordered_json Action(const std::string& action, const nlohmann::ordered_json& params = {}) const;
