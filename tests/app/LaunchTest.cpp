@@ -92,6 +92,11 @@ TEST_F(LaunchTest, TheLogAndTheLockFollowNoLink) {
              fs::create_symlink(precious, data / "lumora.log");
              fs::create_directories(data / "lumora.log.1" / "inside");
          }},
+        {"a hard link as the log, and a folder where the last run's log goes",
+         [&](const fs::path& data) {
+             fs::create_hard_link(precious, data / "lumora.log");
+             fs::create_directories(data / "lumora.log.1" / "inside");
+         }},
         {"a link as the log", [&](const fs::path& data) { fs::create_symlink(precious, data / "lumora.log"); }},
         {"a link as the last run's log",
          [&](const fs::path& data) {
