@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 
 #include "app/BuildInfo.h"
 #include "app/ErrorLine.h"
@@ -13,6 +17,7 @@ namespace {
 namespace text = engine::text;
 
 constexpr int kBadOption = 2;
+constexpr int kUnwritten = 1;
 
 std::filesystem::path DefaultDataDir() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -88,7 +93,13 @@ std::variant<device::LaunchOptions, int> ReadCommandLine(int argc, char** argv) 
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& done) {
-        return cli.exit(done);
+        const int exitCode = cli.exit(done);
+        // The help or the version is the whole answer: one that was not written is no success.
+        if (!std::cout.flush() || std::fflush(stdout) != 0) {
+            PrintErrorLine(fmt::format("cannot write to standard output: {}", std::strerror(errno)));
+            return kUnwritten;
+        }
+        return exitCode;
     } catch (const CLI::ParseError& error) {
         PrintErrorLine(error.what());
         return kBadOption;

@@ -76,6 +76,17 @@ TEST_F(LaunchTest, ARefusalThatCannotBeWrittenEndsWithTheSameStatus) {
     }
 }
 
+// The help and the version are all that those options do, so one that cannot be written ends with a failure.
+TEST_F(LaunchTest, AnAnswerThatCannotBeWrittenIsNoSuccess) {
+    for (const char* option : {"--help", "--version"}) {
+        EXPECT_EQ(Run(option, ">/dev/null 2>&1"), 0) << option;
+        const std::string errors = dir / "errors.txt";
+        EXPECT_EQ(Run(option, fmt::format(">/dev/full 2>'{}'", errors)), 1) << option;
+        EXPECT_THAT(*engine::ReadFile(errors), HasSubstr("cannot write to standard output")) << option;
+        EXPECT_EQ(Run(option, ">/dev/full 2>/dev/full"), 1) << option;
+    }
+}
+
 // Links planted in the data folder under the names of the log, of the last run's log and of the lock. The program
 // runs and logs, and leaves what they point to alone.
 TEST_F(LaunchTest, TheLogAndTheLockFollowNoLink) {
@@ -90,6 +101,11 @@ TEST_F(LaunchTest, TheLogAndTheLockFollowNoLink) {
         {"a link as the log, and a folder where the last run's log goes",
          [&](const fs::path& data) {
              fs::create_symlink(precious, data / "lumora.log");
+             fs::create_directories(data / "lumora.log.1" / "inside");
+         }},
+        {"a hard link as the log, and a folder where the last run's log goes",
+         [&](const fs::path& data) {
+             fs::create_hard_link(precious, data / "lumora.log");
              fs::create_directories(data / "lumora.log.1" / "inside");
          }},
         {"a link as the log", [&](const fs::path& data) { fs::create_symlink(precious, data / "lumora.log"); }},

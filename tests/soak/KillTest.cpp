@@ -439,4 +439,54 @@ TEST_F(KillTest, APurchasesCreditIsOnTheDiskBeforeTheStoreHearsOfIt) {
     }
 }
 
+// A purchase whose acknowledgement never happens: the game is killed once the credit is on the disk and just before
+// the store is told, or the settings cannot be flushed to the disk, or not even saved, so that the store must not be
+// told. Each time the store keeps the delivery, which comes again at the next start and is credited once.
+TEST_F(KillTest, ADeliveryThatTheStoreWasNotToldOfComesAgainAndIsCreditedOnce) {
+    const struct {
+        const char* name;
+        const char* fault;
+        int exitCode;  // -1: ended by a signal.
+        bool isCreditStored;
+        const char* logged;  // What the faulted run says of it.
+    } faults[] = {
+        {"killed just before the acknowledgement", "SYNC_TRACE_KILL_AT=purchases.json 2", -1, true, "Purchase OK"},
+        {"with the settings' checkpoint failing", "SYNC_TRACE_FAIL_SYNC=settings.db", 0, true,
+         "The settings could not be flushed to the disk"},
+        {"on settings that cannot be saved at all", "SYNC_TRACE_FAIL_SYNC=settings.db-wal", 0, false,
+         "The settings could not be saved"},
+    };
+    const PurchasePlan plan = Rehearse(purchaseDir.Path());
+    ASSERT_FALSE(HasFailure());
+    const auto shim = std::filesystem::canonical("/proc/self/exe").parent_path() / "libsync_trace.so";
+    int run = 0;
+    for (const auto& [name, fault, exitCode, isCreditStored, logged] : faults) {
+        const Saved before = Read(purchaseDir.Path());
+        {
+            const std::unique_ptr<ChildProcess> game =
+                Start(purchaseDir.Path(), run, {"LD_PRELOAD=" + shim.string(), fault});
+            TapThroughPurchase(plan);
+            std::this_thread::sleep_for(kPurchaseTime);
+            EXPECT_EQ(game->Stop(), exitCode) << name;
+        }
+        const std::string output = engine::ReadFile(purchaseDir / fmt::format("output{}", run)).value_or("");
+        EXPECT_NE(output.find(logged), std::string::npos) << name << ":\n" << output;
+        const Saved faulted = Read(purchaseDir.Path());
+        EXPECT_EQ(faulted.purchases, before.purchases + 1) << name;
+        EXPECT_EQ(faulted.unacknowledged, 1) << name << ": the store was told";
+        // The credit is on the disk with its mark, or, where the settings could not be written, neither is.
+        EXPECT_EQ(faulted.coins, before.coins + plan.packCoins * faulted.credited) << name;
+        EXPECT_EQ(faulted.credited, isCreditStored) << name;
+
+        const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), ++run);
+        std::this_thread::sleep_for(kPurchaseTime);
+        EXPECT_EQ(game->Stop(), 0) << name;
+        ExpectCleanLog(purchaseDir.Path(), run++);
+        const Saved after = Read(purchaseDir.Path());
+        EXPECT_EQ(after.unacknowledged, 0) << name << ": the delivery did not come again";
+        EXPECT_EQ(after.credited, 0) << name;
+        EXPECT_EQ(after.coins, before.coins + plan.packCoins) << name << ": credited again";
+    }
+}
+
 }  // namespace

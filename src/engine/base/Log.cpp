@@ -63,7 +63,10 @@ void Log::OpenFile(const std::filesystem::path& file) {
     const std::filesystem::path earlier = file.string() + ".1";
     std::error_code keeping;
     std::filesystem::rename(file, earlier, keeping);
-    // Whether or not that worked, whatever stands under the name now is never written through.
+    // Whether or not that worked, whatever stands under the name now is never written through. A file that could not
+    // be moved goes before the new log is made, as emptying it in place would empty every other name of it too (a hard
+    // link); its bytes are lost either way.
+    if (keeping) ::unlink(file.c_str());
     sink.file = OpenOwnFile(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);  // Less the umask.
     if (keeping && keeping != std::errc::no_such_file_or_directory) {
         Warning(fmt::format("The last run's log cannot be kept as {}: {}", earlier.string(), keeping.message()));
