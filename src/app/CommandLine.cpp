@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -49,11 +50,22 @@ void ReadSeed(const std::string& seed, device::LaunchOptions& options) {
     options.seed = static_cast<std::uint64_t>(*number);
 }
 
+// A name, an IPv4 address or an IPv6 address, which is written in brackets so that its colons stand apart from the
+// port's; brackets around anything else, or only on one side, are not an address that could be listened on.
+bool IsHost(std::string_view host) {
+    const bool isBracketed = host.size() >= 2 && host.starts_with('[') && host.ends_with(']');
+    if (isBracketed) host = host.substr(1, host.size() - 2);
+    if (host.empty() || host.find_first_of("[]") != std::string_view::npos) return false;
+    if (host.find(':') == std::string_view::npos) return !isBracketed;
+    in6_addr parsed{};
+    return inet_pton(AF_INET6, std::string(host).c_str(), &parsed) == 1;
+}
+
 void ReadAddress(const std::string& address, device::LaunchOptions& options) {
     constexpr int kLastPort = 65535;
     const std::size_t colon = address.rfind(':');
-    const int port = colon != std::string::npos && colon > 0 ? text::ToInt(address.substr(colon + 1)).value_or(0) : 0;
-    if (!address.empty() && (port < 1 || port > kLastPort))
+    const int port = colon != std::string::npos ? text::ToInt(address.substr(colon + 1)).value_or(0) : 0;
+    if (!address.empty() && (port < 1 || port > kLastPort || !IsHost(std::string_view(address).substr(0, colon))))
         throw CLI::ValidationError("--automation", "expected HOST:PORT");
     options.automation = address;
 }

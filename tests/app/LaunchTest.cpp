@@ -36,8 +36,11 @@ protected:
 };
 
 TEST_F(LaunchTest, ABadOptionGivesOneLine) {
-    for (const char* option : {"--nonsense", "--size 640", "--size 0x0", "--seed x", "--now 2026-02-30",
-                               "--assets /nowhere", "--automation 80"}) {
+    for (const char* option :
+         {"--nonsense", "--size 640", "--size 0x0", "--seed x", "--now 2026-02-30", "--assets /nowhere",
+          "--automation 80", "--automation :14813", "--automation [::1]", "--automation [::1]:0",
+          "--automation 127.0.0.1:65536", "--automation [::1:14813", "--automation ::1]:14813", "--automation []:14813",
+          "--automation [localhost]:14813", "--automation 127.0.0.1:14813:1"}) {
         ExpectRefusal(option, 2, text::Split(option, ' ').front());
     }
     ExpectRefusal("--version", 0, "Lumora 1.");

@@ -208,6 +208,9 @@ TEST_F(AgentTest, OpensAndClosesScreensOnlyByTheirNames) {
           {"OpenPopup", Json::object(), "'' popup not found."},
           {"ChangeScene", Json{{"scene", "../../etc/passwd"}}, "'../../etc/passwd' scene not found."},
           {"ChangeScene", Json{{"scene", "LevelScene"}, {"engineScene", "/tmp/x"}}, "'/tmp/x' engine scene not found."},
+          // The loading stage has no screens: loaded in place of the game's, it would be left on its loading screen.
+          {"ChangeScene", Json{{"scene", "LevelScene"}, {"engineScene", "Loading"}},
+           "'LevelScene' scene not found in 'Loading'."},
           {"LoadLevel", Json{{"index", 3}}, "'3' engine scene not found."}}) {
         const Json reply = Ask(action, params);
         EXPECT_EQ(reply["status"], "13") << action << params;

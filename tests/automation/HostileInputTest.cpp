@@ -434,6 +434,56 @@ TEST_F(HostileInput, AnswersEveryRequestQueuedBehindALongClickInTheOrderTheyCame
     EXPECT_EQ(order, expected);
 }
 
+// Past the whole requests that the agent holds, the one that comes whole is told that the agent is busy, with the
+// error reply and status 503, and those it holds are all answered once a long click lets them go.
+TEST_F(HostileInput, TellsTheRequestsPastTheOnesItHoldsThatItIsBusy) {
+    constexpr int kPast = 44;
+    constexpr int kSent = static_cast<int>(Qorx::HttpListener::kMostWhole) + kPast;
+    constexpr double kClickSeconds = 10;
+    constexpr double kMostWait = 60;
+    // Connections that still drain after their replies hold places too, a few at most.
+    constexpr int kDraining = 8;
+    const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
+    ASSERT_TRUE(found["value"].is_object()) << found.dump();
+    const std::string id = found["value"]["ELEMENT"];
+    const SettledMemory settled = SettleMemory(program);
+    const auto begun = std::chrono::steady_clock::now();
+    std::vector<std::string> replies;
+    const double peak = PeakMegabytesDuring(program, [&] {
+        auto click = std::async(std::launch::async, [&] {
+            return client.Action("TouchLongClickElement",
+                                 {{"elementId", id}, {"x", 5}, {"y", 5}, {"duration", kClickSeconds}});
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::vector<std::unique_ptr<Wire>> sent;
+        const std::string body = Command("Held", "{}");
+        for (int one = 0; one < kSent; ++one) {
+            sent.push_back(std::make_unique<Wire>(client));
+            sent.back()->Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", client.HostLine(),
+                                          body.size(), body));
+        }
+        EXPECT_LT(SecondsSince(begun), kClickSeconds) << "all were sent while the click held the queue";
+        for (const auto& one : sent) replies.push_back(one->Receive(kMostWait));
+        EXPECT_EQ(click.get()["status"], "0");
+    });
+    int answered = 0, refused = 0, answeredAfterRefusal = 0;
+    for (const std::string& reply : replies) {
+        if (reply.starts_with("HTTP/1.1 200 OK") && reply.find("\"status\": \"13\"") != std::string::npos) {
+            ++answered;
+            answeredAfterRefusal += refused > 0;
+        } else if (reply.starts_with("HTTP/1.1 503 Service Unavailable") &&
+                   reply.ends_with("{ \n  \"status\": \"13\", \n  \"value\": \"\"\n  }")) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(answered + refused, kSent) << "every one gets a reply";
+    EXPECT_GE(refused, kPast + 1) << "the click holds a place";
+    EXPECT_GE(answered, kSent - kPast - kDraining);
+    EXPECT_EQ(answeredAfterRefusal, 0) << "the last ones are those told";
+    EXPECT_LT(peak - settled.baseMegabytes - settled.driftPerSecond * SecondsSince(begun), kMostGrowth);
+    EXPECT_TRUE(client.IsAlive());
+}
+
 // Which address the agent takes, and whether it says so, by what turned it on.
 TEST(TestBit, TheStoredBitListensOnTheLoopbackAloneSaysSoAndPlaysOnWhereItCannot) {
     constexpr int kPort = 14813;

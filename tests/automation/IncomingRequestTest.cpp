@@ -70,6 +70,8 @@ TEST(IncomingRequest, ReadsEachFramingAndRefusesWhatPassesItsLimits) {
         {"a length and chunks", post + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n", Progress::Refused,
          ""},
         {"another transfer coding", post + "Transfer-Encoding: gzip\r\n\r\n", Progress::Refused, ""},
+        {"chunks from HTTP/1.0, which knows none",
+         "POST /action HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", Progress::Refused, ""},
         {"chunks over the limit",
          post + "Transfer-Encoding: chunked\r\n\r\n40\r\n" + std::string(64, 'x') + "\r\n40\r\n", Progress::Refused,
          ""},

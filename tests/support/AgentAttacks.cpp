@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,6 +29,9 @@ constexpr std::size_t kMostTaken = std::size_t{24} << 20;
 // The latest that the agent may close a connection: its deadline, with room for a busy machine.
 constexpr double kMostOpenSeconds = 6.5;
 constexpr std::size_t kPieceBytes = 64 << 10;
+// Clients that read their replies late, as many as the agent reads connections at once, and the replies of each.
+constexpr int kLateReaders = 64;
+constexpr int kRepliesEach = 3;
 
 double SecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -178,6 +182,54 @@ std::vector<AgentAttack> MakeAttacks() {
                            CheckWholeBodies(outcome, kMostWholeBodies);
                        },
                        kMostAliveBehindWholeBodies});
+    // Replies of 128 KB, to clients that see each reply begin and then read nothing for a while: every reply had gone
+    // out to the system, yet the program also kept all of it until its client closed, 24 MB for these. Each client
+    // waits for one reply to begin before it sends the next, so that no more are read at once than the agent reads,
+    // and none is refused.
+    attacks.push_back(
+        {"192 replies of 128 KB read late",
+         [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
+             constexpr double kUnreadSeconds = 3;
+             constexpr int kMostWaitMilliseconds = 30000;
+             const std::string name(std::size_t{128} << 10, 'x');
+             const std::string body =
+                 Json{{"cmd", "action"}, {"action", "GetElementText"}, {"params", {{"elementId", name}}}}.dump();
+             const std::string request = fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}",
+                                                     client.HostLine(), body.size(), body);
+             std::vector<std::future<std::vector<RawReply>>> clients;
+             AttackOutcome outcome;
+             const auto begun = SteadyClock::now();
+             for (int one = 0; one < kLateReaders; ++one) {
+                 clients.push_back(std::async(std::launch::async, [&] {
+                     std::vector<int> sockets;
+                     for (int each = 0; each < kRepliesEach; ++each) {
+                         sockets.push_back(client.Start(request));
+                         pollfd begins{sockets.back(), POLLIN, 0};
+                         poll(&begins, 1, kMostWaitMilliseconds);
+                     }
+                     std::this_thread::sleep_for(std::chrono::duration<double>(kUnreadSeconds));
+                     std::vector<RawReply> replies;
+                     for (const int socket : sockets) replies.push_back(AgentClient::Finish(socket));
+                     return replies;
+                 }));
+             }
+             for (auto& one : clients) {
+                 for (const RawReply& raw : one.get()) {
+                     const Json reply = Json::parse(raw.body, nullptr, false);
+                     outcome.answered += raw.statusLine == "HTTP/1.1 200 OK" && reply.is_object() &&
+                                         reply.value("value", "") == "Not an element id: " + name;
+                     outcome.refused += IsBusyRefusal(raw);
+                 }
+             }
+             outcome.seconds = SecondsSince(begun);
+             outcome.taken = kLateReaders * kRepliesEach * request.size();
+             outcome.figures = fmt::format("{} of {} answered whole and {} refused in {:.2f} s", outcome.answered,
+                                           kLateReaders * kRepliesEach, outcome.refused, outcome.seconds);
+             return outcome;
+         },
+         [](const AttackOutcome& outcome, const AgentClient&, const RunningProgram&, const AttackScale&) {
+             EXPECT_EQ(outcome.answered, kLateReaders * kRepliesEach) << outcome.figures;
+         }});
     attacks.push_back({"chunked command of 2 MB",
                        [](const AgentClient& client, const RunningProgram&, const AttackScale&) {
                            const std::string body = ChangeScene(std::size_t{2} << 20);

@@ -67,14 +67,23 @@ int AgentClient::FreePort() {
 }
 
 RawReply AgentClient::Send(const std::string& request, double timeoutSeconds) const {
-    RawReply reply;
+    return Finish(Start(request), timeoutSeconds);
+}
+
+int AgentClient::Start(const std::string& request) const {
     const int socket = Connect(port);
-    if (socket < 0) return reply;
+    if (socket < 0) return socket;
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (count <= 0) break;
         sent += static_cast<std::size_t>(count);
     }
+    return socket;
+}
+
+RawReply AgentClient::Finish(int socket, double timeoutSeconds) {
+    RawReply reply;
+    if (socket < 0) return reply;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     char buffer[4096];
     for (;;) {

@@ -16,10 +16,12 @@ constexpr const char* kLoadingStage = "Loading";
 
 enum class Kind { Stage, Scene, Popup };
 
-bool IsListed(const std::string& name, Kind kind) {
+// Whether the graph lists the name as a screen of that kind: in the named stage, or in any when none is named.
+bool IsListed(const std::string& name, Kind kind, const std::string& inStage) {
     const auto graph = TWCommon::SceneGraph::Get();
     if (!graph) return false;
     return std::ranges::any_of(graph->uScenes, [&](const TWCommon::SceneGraph::EngineScene& stage) {
+        if (!inStage.empty() && stage.name != inStage) return false;
         switch (kind) {
             case Kind::Stage: return stage.name == name;
             case Kind::Scene: return std::ranges::find(stage.scenes, name) != stage.scenes.end();
@@ -29,10 +31,13 @@ bool IsListed(const std::string& name, Kind kind) {
     });
 }
 
-void Require(const std::string& name, Kind kind) {
-    if (!IsListed(name, kind)) {
+// A screen of a stage that is loaded in place of this one has to be one of that stage's: the screen manager finds no
+// other once the stage has replaced this one, and the game would stay on the loading screen.
+void Require(const std::string& name, Kind kind, const std::string& inStage = {}) {
+    if (!IsListed(name, kind, inStage)) {
         constexpr const char* kWords[] = {"engine scene", "scene", "popup"};
-        throw engine::Error(fmt::format("'{}' {} not found.", name, kWords[static_cast<int>(kind)]));
+        const std::string where = inStage.empty() ? "" : fmt::format(" in '{}'", inStage);
+        throw engine::Error(fmt::format("'{}' {} not found{}.", name, kWords[static_cast<int>(kind)], where));
     }
 }
 
@@ -96,8 +101,8 @@ public:
     std::optional<JobResponse> Process() override {
         const std::string scene = TextOr("scene");
         const std::string engineScene = TextOr("engineScene");
-        Require(scene, engineScene.empty() && scene.ends_with("Popup") ? Kind::Popup : Kind::Scene);
         if (!engineScene.empty()) Require(engineScene, Kind::Stage);
+        Require(scene, engineScene.empty() && scene.ends_with("Popup") ? Kind::Popup : Kind::Scene, engineScene);
         RequireScreens();
         const auto param = Data().find("param");
         TaskManager::StartRoutine(CoChangeScene(scene, engineScene, param == Data().end() ? Value() : ToValue(*param)));

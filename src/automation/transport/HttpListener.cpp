@@ -133,6 +133,7 @@ struct Connection {
     SteadyClock::duration left{};
     IncomingRequest request;
     Phase phase = Phase::Reading;
+    // What is to go out, of which `sent` bytes have; let go of once all of it has.
     std::string out;
     std::size_t sent = 0;
     std::size_t held = 0;
@@ -663,6 +664,10 @@ void HttpListener::Impl::Write(Connection& connection) {
         }
         connection.sent += static_cast<std::size_t>(count);
     }
+    // What the system has taken is no longer ours to hold: a client that reads its reply late, or never, would
+    // otherwise keep the whole of it here until it closes or its time runs out.
+    std::string().swap(connection.out);
+    connection.sent = 0;
     if ((connection.phase == Connection::Phase::Draining || connection.phase == Connection::Phase::Writing) &&
         !connection.isShut) {
         ::shutdown(connection.socket, SHUT_WR);

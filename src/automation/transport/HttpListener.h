@@ -20,7 +20,8 @@
 // - What the connections hold in memory is bounded: a head always has room, but a body is read on only once room
 //   has been set aside for all that it may come to, given in the order of the accepts while what is set aside stays
 //   under kMostHeldBytes, and a body waiting for its turn keeps its room; so the bodies that are read can come whole,
-//   and the others wait for theirs.
+//   and the others wait for theirs. A reply is let go of as soon as the system has taken all of it, however late its
+//   client reads it.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
 //   host name gets it with status 403, and is logged once; one for which the agent has no room gets it with 503.
 // - An HTTP/1.0 client gets its reply whole after its length, as it knows no chunks, and no "100 Continue".

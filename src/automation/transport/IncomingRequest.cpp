@@ -213,6 +213,8 @@ IncomingRequest::Progress IncomingRequest::OnHeadEnd() {
     if (hostCount > 1) return Fail(Progress::Forbidden, "two Host headers");
     if (hostCount == 1 && !isOwnHost(host)) return Fail(Progress::Forbidden, "Host " + host);
     if (hasLength && isChunked) return Fail(Progress::Refused, "a body with both a length and chunks");
+    // HTTP/1.0 knows no transfer codings, so where its body ends cannot be trusted (RFC 9112, 6.1).
+    if (isChunked && !isHttp11) return Fail(Progress::Refused, "chunks in an HTTP/1.0 request");
     if (hasLength && length > limits.mostBody) return Fail(Progress::Refused, "the body is over its limit");
     if (isChunked) {
         stage = Stage::ChunkSize;

@@ -6,6 +6,7 @@
 // - A line takes at most Limits::mostLine bytes; a longer one is refused, as is anything that is not HTTP/1.0 or 1.1.
 // - A body, named by its length or chunked, takes at most Limits::mostBody bytes; a larger one is refused as soon as
 //   that shows, before it is held. A request that names neither has no body, whatever its method (RFC 9112, 6.3).
+//   Chunks in an HTTP/1.0 request, which knows none, are refused (RFC 9112, 6.1).
 // - All the bytes of the connection together, those thrown away after the request included, take at most
 //   Limits::mostBytes; past that the client is dropped. This is the one place where they are counted.
 // - A request that carries an Origin header, a Host that `isOwnHost` does not take, or two Host headers is forbidden:
