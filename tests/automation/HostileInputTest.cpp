@@ -446,7 +446,7 @@ TEST_F(HostileInput, TellsTheRequestsPastTheOnesItHoldsThatItIsBusy) {
     const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
     ASSERT_TRUE(found["value"].is_object()) << found.dump();
     const std::string id = found["value"]["ELEMENT"];
-    const SettledMemory settled = SettleMemory(program);
+    const SettledMemory settled = SettleMemory(program, client);
     const auto begun = std::chrono::steady_clock::now();
     std::vector<std::string> replies;
     const double peak = PeakMegabytesDuring(program, [&] {

@@ -465,7 +465,7 @@ TEST_F(KillTest, ADeliveryThatTheStoreWasNotToldOfComesAgainAndIsCreditedOnce) {
         {
             const std::unique_ptr<ChildProcess> game =
                 Start(purchaseDir.Path(), run, {"LD_PRELOAD=" + shim.string(), fault});
-            TapThroughPurchase(plan);
+            TapThroughPurchase(plan, purchaseDir.Path(), run);
             std::this_thread::sleep_for(kPurchaseTime);
             EXPECT_EQ(game->Stop(), exitCode) << name;
         }
