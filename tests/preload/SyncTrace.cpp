@@ -76,6 +76,17 @@ void KillIfDue(const char* to) {
     }
 }
 
+// Either sync, failed where asked and noted where it succeeded.
+int Sync(int (*next)(int), int descriptor) {
+    if (IsFailingSync(descriptor)) {
+        errno = EIO;
+        return -1;
+    }
+    const int status = next(descriptor);
+    if (status == 0) NoteDescriptor("sync", descriptor);
+    return status;
+}
+
 }  // namespace
 
 extern "C" {
@@ -103,24 +114,12 @@ ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 
 int fsync(int descriptor) {
     static auto* const next = Next<int(int)>("fsync");
-    if (IsFailingSync(descriptor)) {
-        errno = EIO;
-        return -1;
-    }
-    const int status = next(descriptor);
-    if (status == 0) NoteDescriptor("sync", descriptor);
-    return status;
+    return Sync(next, descriptor);
 }
 
 int fdatasync(int descriptor) {
     static auto* const next = Next<int(int)>("fdatasync");
-    if (IsFailingSync(descriptor)) {
-        errno = EIO;
-        return -1;
-    }
-    const int status = next(descriptor);
-    if (status == 0) NoteDescriptor("sync", descriptor);
-    return status;
+    return Sync(next, descriptor);
 }
 
 int rename(const char* from, const char* to) {
