@@ -55,6 +55,16 @@ protected:
     std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
     std::vector<std::string> LogLines() const { return engine::text::Split(program.LogFile(), '\n'); }
 
+    // The id of the agent's own node, on which a long click can be held; empty, with a failure, when it is not found.
+    std::string AgentElementId() const {
+        Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
+        if (found.is_object() && found["value"].is_object() && found["value"]["ELEMENT"].is_string()) {
+            return found["value"]["ELEMENT"];
+        }
+        ADD_FAILURE() << "no agent node: " << found.dump();
+        return "";
+    }
+
     int port;
     AgentClient client;
     RunningProgram program;
@@ -124,8 +134,8 @@ TEST_F(HostileInput, ClientsThatDripHoldUpAliveNoLongerThanTheFiveSecondDeadline
 }
 
 TEST_F(HostileInput, RefusesALongClickThatIsNegativeNotANumberOrOverAMinute) {
-    const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
-    const std::string id = found["value"]["ELEMENT"];
+    const std::string id = AgentElementId();
+    ASSERT_FALSE(id.empty());
     const auto press = [&](const Json& duration) {
         return client.Action("TouchLongClickElement", {{"elementId", id}, {"x", 5}, {"y", 5}, {"duration", duration}});
     };
@@ -400,9 +410,8 @@ TEST_F(HostileInput, AnswersEveryRequestQueuedBehindALongClickInTheOrderTheyCame
     constexpr double kClickSeconds = 10;
     // The click, and the requests one a frame after it, with room for a busy machine.
     constexpr double kMostWait = 60;
-    const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
-    ASSERT_TRUE(found["value"].is_object()) << found.dump();
-    const std::string id = found["value"]["ELEMENT"];
+    const std::string id = AgentElementId();
+    ASSERT_FALSE(id.empty());
     auto click = std::async(std::launch::async, [&] {
         return client.Action("TouchLongClickElement",
                              {{"elementId", id}, {"x", 5}, {"y", 5}, {"duration", kClickSeconds}});
@@ -443,9 +452,8 @@ TEST_F(HostileInput, TellsTheRequestsPastTheOnesItHoldsThatItIsBusy) {
     constexpr double kMostWait = 60;
     // Connections that still drain after their replies hold places too, a few at most.
     constexpr int kDraining = 8;
-    const Json found = client.Action("FindElement", {{"strategy", "name"}, {"selector", "AppiumServer"}});
-    ASSERT_TRUE(found["value"].is_object()) << found.dump();
-    const std::string id = found["value"]["ELEMENT"];
+    const std::string id = AgentElementId();
+    ASSERT_FALSE(id.empty());
     const SettledMemory settled = SettleMemory(program, client);
     const auto begun = std::chrono::steady_clock::now();
     std::vector<std::string> replies;
