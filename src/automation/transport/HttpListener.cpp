@@ -140,11 +140,25 @@ struct Connection {
     bool isHeadOnly = false;
     bool isShut = false;
     // Whether its body has been given room in what may be held, the whole of what it may come to, so that it can
-    // come whole; until then it is not read on past its head, and its own time stands still from when it was first
-    // found waiting.
+    // come whole; until then it is not read on past its head, and its own time stands still from when it was found
+    // waiting.
     bool hasRoom = false;
+    std::size_t room = 0;
+    // Whether what it holds is counted in the small part of the room: it was given room there, or its small body
+    // came whole with its head.
+    bool isSmall = false;
+    // Whether its chunked body came to all of its small room, and so waits for room in the other part.
+    bool hasOutgrown = false;
     std::optional<SteadyClock::time_point> roomAsked;
 };
+
+// What a body that waits for room asks of the small part: all of it when it names a small length, the small room
+// when it is chunked and has not come to that yet, and nothing otherwise.
+std::size_t SmallNeed(const Connection& connection) {
+    const IncomingRequest& request = connection.request;
+    if (request.IsChunked()) return connection.hasOutgrown ? 0 : HttpListener::kMostSmallBody;
+    return request.MostBody() <= HttpListener::kMostSmallBody ? request.MostBody() : 0;
+}
 
 struct Task {
     std::uint64_t id;
@@ -349,33 +363,49 @@ bool HttpListener::Impl::Drain(SteadyClock::time_point now) {
 }
 
 void HttpListener::Impl::GiveRoom() {
-    // A head always has room. A body is given room in the order of the accepts, all that it may come to at once, so
-    // that the room is never shared out among bodies of which none can come whole.
-    std::size_t held = 0;
+    // A head always has room. A body is given room in the order of the accepts within its part of the room, all that
+    // it may come to at once, so that the room is never shared out among bodies of which none can come whole.
+    std::size_t small = 0;
+    std::size_t large = 0;
     for (const auto& [id, connection] : connections) {
+        std::size_t bytes = connection.request.Held();
         if (connection.phase != Connection::Phase::Reading) {
-            held += connection.held;
-        } else {
-            held += connection.hasRoom ? std::max(connection.request.Held(), connection.request.MostBody())
-                                       : connection.request.Held();
+            bytes = connection.held;
+        } else if (connection.hasRoom) {
+            bytes = std::max(bytes, connection.room);
         }
+        (connection.isSmall ? small : large) += bytes;
     }
     const auto now = SteadyClock::now();
-    bool isFull = false;
-    for (auto& [id, connection] : connections) {
-        if (!connection.WaitsForRoom()) continue;
-        const std::size_t more =
-            connection.request.MostBody() - std::min(connection.request.MostBody(), connection.request.Held());
-        isFull = isFull || held + more > kMostHeldBytes;
-        if (isFull) {
-            if (!connection.roomAsked) connection.roomAsked = now;
-            continue;
+    // Each part in turn: the small bodies first, then the others, from the room that the small ones never take.
+    for (const bool isSmallPart : {true, false}) {
+        std::size_t& held = isSmallPart ? small : large;
+        const std::size_t most = isSmallPart ? kSmallRoomBytes : kMostHeldBytes - kSmallRoomBytes;
+        bool isFull = false;
+        for (auto& [id, connection] : connections) {
+            if (!connection.WaitsForRoom() || (SmallNeed(connection) > 0) != isSmallPart) continue;
+            const std::size_t room = isSmallPart ? SmallNeed(connection) : connection.request.MostBody();
+            // What it already holds is counted in one part or the other, and moves with it into this one.
+            const std::size_t bytes = connection.request.Held();
+            const std::size_t after = held - (connection.isSmall == isSmallPart ? bytes : 0) + std::max(room, bytes);
+            isFull = isFull || after > most;
+            if (isFull) {
+                if (!connection.roomAsked) connection.roomAsked = now;
+                continue;
+            }
+            if (connection.isSmall != isSmallPart) {
+                std::size_t& other = connection.isSmall ? small : large;
+                other -= std::min(other, bytes);
+            }
+            held = after;
+            connection.hasRoom = true;
+            connection.room = room;
+            connection.isSmall = isSmallPart;
+            if (connection.roomAsked) connection.deadline += now - *connection.roomAsked;
+            connection.roomAsked.reset();
+            // Held at once, so that what it holds is what was counted, with no doubling as it grows.
+            connection.request.Body().reserve(room);
         }
-        connection.hasRoom = true;
-        if (connection.roomAsked) connection.deadline += now - *connection.roomAsked;
-        // Held at once, so that what it holds is what was counted, with no doubling as it grows.
-        connection.request.Body().reserve(connection.request.MostBody());
-        held += more;
     }
 }
 
@@ -558,7 +588,14 @@ bool HttpListener::Impl::IsOwnHost(std::string_view value, const std::string& lo
 }
 
 void HttpListener::Impl::Read(std::uint64_t id, Connection& connection) {
-    const ssize_t count = ::recv(connection.socket, buffer.data(), buffer.size(), 0);
+    // A body in the small part is read no further than its room, so that the part holds what was counted; what
+    // frames a chunked one comes a byte at a time past it.
+    std::size_t most = buffer.size();
+    if (connection.phase == Connection::Phase::Reading && connection.hasRoom && connection.isSmall) {
+        most = std::clamp(connection.room - std::min(connection.room, connection.request.Body().size()), std::size_t{1},
+                          most);
+    }
+    const ssize_t count = ::recv(connection.socket, buffer.data(), most, 0);
     if (count < 0) {
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) Close(id);
         return;
@@ -584,6 +621,11 @@ void HttpListener::Impl::Read(std::uint64_t id, Connection& connection) {
     switch (progress) {
         case IncomingRequest::Progress::Reading:
             if (connection.request.TakeContinue()) connection.out += "HTTP/1.1 100 Continue\r\n\r\n";
+            // A chunked body that has come to all of its small room waits for room for all that it may come to.
+            if (connection.hasRoom && connection.isSmall && connection.request.Body().size() >= connection.room) {
+                connection.hasRoom = false;
+                connection.hasOutgrown = true;
+            }
             break;
         case IncomingRequest::Progress::Complete:
             // Only when every one held is a request still to be answered is there no room for one more.
@@ -607,6 +649,8 @@ void HttpListener::Impl::Hand(std::uint64_t id, Connection& connection) {
     connection.left = connection.deadline - SteadyClock::now();
     connection.isHeadOnly = connection.request.Method() == "HEAD";
     connection.held = connection.request.Body().size();
+    // A small body that came whole with its head, without asking for room, is counted where small ones are.
+    if (!connection.hasRoom) connection.isSmall = connection.held <= kMostSmallBody;
     {
         const std::lock_guard guard(lock);
         tasks.push_back({id, connection.request.Target(), std::move(connection.request.Body())});

@@ -18,10 +18,15 @@
 //   kMostWhole connections are held that wait, are answered or drain; past that the oldest that drains is closed,
 //   and when all of them wait or are answered, the request that comes whole is told that the agent is busy.
 // - What the connections hold in memory is bounded: a head always has room, but a body is read on only once room
-//   has been set aside for all that it may come to, given in the order of the accepts while what is set aside stays
-//   under kMostHeldBytes, and a body waiting for its turn keeps its room; so the bodies that are read can come whole,
-//   and the others wait for theirs. A reply is let go of as soon as the system has taken all of it, however late its
-//   client reads it.
+//   has been set aside for all that it may come to, and a body waiting for its turn keeps its room; so the bodies
+//   that are read can come whole, and the others wait for theirs. The room, kMostHeldBytes, has two parts. A small
+//   body, one that names a length of at most kMostSmallBody, takes its room from kSmallRoomBytes, which is enough for
+//   one such body on every connection that is read, so it never waits behind larger bodies, however slowly they
+//   come, nor behind small ones that drip. A chunked body, which may come to little, is given kMostSmallBody there
+//   first; one that comes to that much waits for the other part, as a larger body does. The other part is given in
+//   the order of the accepts, all that a body may come to at once, while what is set aside there stays under the
+//   rest of the room. Neither part is lent to the other, so neither kind of body can keep the other waiting. A reply
+//   is let go of as soon as the system has taken all of it, however late its client reads it.
 // - A request that is not HTTP, or whose body is too large, gets the refusal reply; one from a web page or a foreign
 //   host name gets it with status 403, and is logged once; one for which the agent has no room gets it with 503.
 // - An HTTP/1.0 client gets its reply whole after its length, as it knows no chunks, and no "100 Continue".
@@ -56,9 +61,14 @@ public:
     // Connections whose requests have come whole, waiting for their turn or being answered, and those that drain:
     // each holds a descriptor and its head's few texts, its body being counted in kMostHeldBytes.
     static constexpr std::size_t kMostWhole = 256;
-    // Bodies being read at once: six whole ones. Their parsing and the allocator's own keep come on top, and with this
-    // the game grows by under 20 MB however many whole bodies of 1 MB arrive together; the handler takes one at a time.
+    // Bodies being read at once, and whole ones waiting: six of the largest, less the small part below. Their parsing
+    // and the allocator's own keep come on top, and with this the game grows by under 20 MB however many whole bodies
+    // of 1 MB arrive together; the handler takes one at a time.
     static constexpr std::size_t kMostHeldBytes = 6 << 20;
+    // A driver's command is a few hundred bytes; one of at most this is small.
+    static constexpr std::size_t kMostSmallBody = 4 << 10;
+    // The part of kMostHeldBytes that only small bodies take.
+    static constexpr std::size_t kSmallRoomBytes = kMostConnections * kMostSmallBody;
     static constexpr int kTimeoutSeconds = 5;
 
     HttpListener(Handler handler, Refusal refusal);

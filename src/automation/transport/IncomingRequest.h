@@ -55,6 +55,7 @@ public:
     bool IsHeadRead() const { return stage > Stage::Headers; }
     // The most that its body may come to: the length that it names, else the limit on bodies.
     std::size_t MostBody() const { return hasLength && !isChunked ? length : limits.mostBody; }
+    bool IsChunked() const { return isChunked; }
 
     const std::string& Method() const { return method; }
     const std::string& Target() const { return target; }
