@@ -588,8 +588,8 @@ bool HttpListener::Impl::IsOwnHost(std::string_view value, const std::string& lo
 }
 
 void HttpListener::Impl::Read(std::uint64_t id, Connection& connection) {
-    // A body in the small part is read no further than its room, so that the part holds what was counted; what
-    // frames a chunked one comes a byte at a time past it.
+    // A body in the small part is read no further than its room, so that the part holds what was counted; a chunked
+    // one that comes to all of it waits for the other part below, before it is read again.
     std::size_t most = buffer.size();
     if (connection.phase == Connection::Phase::Reading && connection.hasRoom && connection.isSmall) {
         most = std::clamp(connection.room - std::min(connection.room, connection.request.Body().size()), std::size_t{1},

@@ -61,9 +61,10 @@ public:
     // Connections whose requests have come whole, waiting for their turn or being answered, and those that drain:
     // each holds a descriptor and its head's few texts, its body being counted in kMostHeldBytes.
     static constexpr std::size_t kMostWhole = 256;
-    // Bodies being read at once, and whole ones waiting: six of the largest, less the small part below. Their parsing
-    // and the allocator's own keep come on top, and with this the game grows by under 20 MB however many whole bodies
-    // of 1 MB arrive together; the handler takes one at a time.
+    // Bodies being read at once, and whole ones waiting: six of the largest in all, of which the small part below is
+    // kept for small ones, so that five bodies of 1 MB are read at once. Their parsing and the allocator's own keep
+    // come on top, and with this the game grows by under 20 MB however many whole bodies of 1 MB arrive together; the
+    // handler takes one at a time.
     static constexpr std::size_t kMostHeldBytes = 6 << 20;
     // A driver's command is a few hundred bytes; one of at most this is small.
     static constexpr std::size_t kMostSmallBody = 4 << 10;
