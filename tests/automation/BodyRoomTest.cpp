@@ -132,8 +132,13 @@ protected:
     RunningProgram program;
 };
 
-TEST_F(BodyRoom, AnswersASplitCommandAmong40DrippingBodiesBeforeAnyOfThemEnds) {
+TEST_F(BodyRoom, AnswersASplitCommandAmong40DrippingBodiesBeforeTheyTakeTheirTurns) {
     constexpr int kDrippers = 40;
+    // The large bodies read at once: 5 MB of room over 1 MB each. Those are closed at their deadline, 5 s after their
+    // first byte, and the next five take their room. A command that waited for room behind the drippers would come
+    // only after nearly all of them had ended; one that does not may, on a slow enough machine, see the first five
+    // end, but no more, as its own room is there when its head is read, long before the next five's deadline.
+    constexpr int kReadAtOnce = 5;
     const std::vector<Split> splits = Splits(client);
     std::vector<SplitOutcome> outcomes;
     const AgentAttack attack{
@@ -159,8 +164,8 @@ TEST_F(BodyRoom, AnswersASplitCommandAmong40DrippingBodiesBeforeAnyOfThemEnds) {
                 EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 200 OK") << splits[at].name;
                 EXPECT_TRUE(reply.is_object() && reply.value("status", "") == "0")
                     << splits[at].name << ": " << outcome.reply.bytes;
-                EXPECT_EQ(outcome.unfinished, kDrippers)
-                    << splits[at].name << ": answered only once drippers had ended";
+                EXPECT_GE(outcome.unfinished, kDrippers - kReadAtOnce)
+                    << splits[at].name << ": answered only once the drippers behind the first had ended";
                 if (splits[at].waitsForContinue) EXPECT_TRUE(outcome.hadContinue) << splits[at].name;
             }
         }};

@@ -66,8 +66,9 @@ public:
     // come on top, and with this the game grows by under 20 MB however many whole bodies of 1 MB arrive together; the
     // handler takes one at a time.
     static constexpr std::size_t kMostHeldBytes = 6 << 20;
-    // A driver's command is a few hundred bytes; one of at most this is small.
-    static constexpr std::size_t kMostSmallBody = 4 << 10;
+    // A driver's command is a few hundred bytes; one of at most this is small. At this size the small part is 1 MB,
+    // and the rest still reads five bodies of 1 MB at once, as 4 KB would leave it.
+    static constexpr std::size_t kMostSmallBody = 16 << 10;
     // The part of kMostHeldBytes that only small bodies take.
     static constexpr std::size_t kSmallRoomBytes = kMostConnections * kMostSmallBody;
     static constexpr int kTimeoutSeconds = 5;
