@@ -1,5 +1,5 @@
-// Walks through every popup and tutorial at the three screen shapes. It checks that nothing leaves the view or lies
-// under the banner, and leaves a picture of each in <build>/screenshots.
+// Walks through every popup and tutorial at the three usual screen shapes and at five more of tablets and phones. It
+// checks that nothing leaves the view or lies under the banner, and leaves a picture of each in <build>/screenshots.
 
 #include <fmt/format.h>
 
@@ -85,6 +85,8 @@ TEST_P(PlayScreens, TheBoostersKeepTheirTouchBoxes) {
         return Rect{game.ScreenPoint(box.Owner(), world.min), game.ScreenPoint(box.Owner(), world.max)};
     };
     const float bannerTop = static_cast<float>(GetParam().second) * 0.078125f;
+    // From 2:3 on the panel is shrunk, and the boxes are held to the faces that they carry instead.
+    const bool isWide = GetParam().first * 3 >= GetParam().second * 2;
     std::vector<Rect> taken;
     for (const char* control : {"btnSwap", "btnCancel"}) {
         Node* node = Scene::CurrentScene()->FindNamed(control);
@@ -94,7 +96,7 @@ TEST_P(PlayScreens, TheBoostersKeepTheirTouchBoxes) {
     for (const char* booster : {"bomb", "rainbow", "lightning", "rocket"}) {
         const Rect box = onScreen(game.Get(booster).Get<HitBox>());
         EXPECT_GE(box.Width(), kBoxAt640x1136.x) << booster;
-        EXPECT_GE(box.Height(), GetParam() == std::pair(640, 960) ? 57 : kBoxAt640x1136.y) << booster;
+        EXPECT_GE(box.Height(), isWide ? 57 : kBoxAt640x1136.y) << booster;
         EXPECT_GE(box.min.y, bannerTop) << booster;
         for (const Rect& other : taken) EXPECT_FALSE(box.Overlaps(other)) << booster;
         taken.push_back(box);
@@ -218,6 +220,9 @@ TEST_P(PlayScreens, TheTutorials) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlayScreens,
-                         testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600)));
+                         testing::Values(std::pair(640, 1136), std::pair(640, 960), std::pair(720, 1600),
+                                         // Tablets and a tall phone.
+                                         std::pair(720, 1200), std::pair(800, 1280), std::pair(1200, 1920),
+                                         std::pair(768, 1024), std::pair(1080, 2400)));
 
 }  // namespace

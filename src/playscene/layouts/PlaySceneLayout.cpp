@@ -30,6 +30,8 @@ constexpr float kReferencePixelsPerUnit = 1136.0f / 20;
 // How far the jetties reach below their pivots: the one of the tall views and the low one of the wide views.
 constexpr float kTallDeckDepth = 1.28f;
 constexpr float kLowDeckDepth = 0.36f;
+// Between a jetty's lowest board and the banner strip.
+constexpr float kDeckClearance = 0.03f;
 
 struct TopBar {
     Mission& mission;
@@ -43,21 +45,78 @@ float BarTop(Vec2 view) {
 }
 
 // Lifts the shooter clear of the jetty, which takes more on a wide view with its bigger cells, and no further: a
-// spinner board needs the room above it. A view wide enough to shrink the booster panel, whose faces keep nearly the
-// size of the tall views' all the same, lifts it a little more: enough for the next bubble and its ring above the
-// boosters, and still clear of a spinner of five rows' radius.
-float ShooterLift(Vec2 view) {
+// spinner board needs the room above it.
+float NarrowLift() {
     constexpr float kNarrowAspect = 640.0f / 1136;
     constexpr float kWideAspect = 0.59f;
-    constexpr float kLiftOverFullFaces = 0.5f;
-    const float lift = Lerp(0.5f, 1.1f, Clamp01((Screen::Aspect() - kNarrowAspect) / (kWideAspect - kNarrowAspect)));
-    return FrameFit::For(view).boosterScale < 1 ? lift + kLiftOverFullFaces : lift;
+    return Lerp(0.5f, 1.1f, Clamp01((Screen::Aspect() - kNarrowAspect) / (kWideAspect - kNarrowAspect)));
 }
 
-// The world height of the bottom line once a level is loaded, on a view that hides nothing above the board.
-float BottomLineY(Vec2 view) {
+// How much lower the bottom line hangs where a tall view hides the board's top rows, as the handler finds it when it
+// loads a level.
+float HiddenHeight(Vec2 view) {
+    if (view.x / view.y > AnchorPosition::kTallRatio) return 0;
+    return std::min(PlaySceneHandler::kMostHiddenHeight, (view.y - AnchorPosition::kStandardHeight) / 2);
+}
+
+// The world height of the bottom line once a level is loaded, with the shooter lifted that much.
+float BottomLineY(Vec2 view, float lift) {
     const FrameFit fit = FrameFit::For(view);
-    return BarTop(view) - kBarHeight + ShooterLift(view) - PlaySceneHandler::kRowsToBottomLine * fit.cell.y;
+    return BarTop(view) - kBarHeight + lift - PlaySceneHandler::kRowsToBottomLine * fit.cell.y - HiddenHeight(view);
+}
+
+float BannerTop(Vec2 view) {
+    return -view.y / 2 + view.y * kBannerShare;
+}
+
+// Where the bottom block stands with full-size boosters on the tall jetty: on the view's lower edge, or higher where
+// the jetty would reach into the banner strip, which a taller view has taller, or the boxes would.
+float FullBase(Vec2 view) {
+    constexpr float kBoxClearance = 0.02f;
+    const FrameFit fit = FrameFit::For(view);
+    const float boxBottom = fit.buttonY + kBoosterY - kBoosterBox.y / 2;
+    return std::max({-view.y / 2, BannerTop(view) + kDeckClearance - (fit.jettyY - kTallDeckDepth),
+                     BannerTop(view) + kBoxClearance - boxBottom});
+}
+
+// Full-size boosters stand on the tall jetty wherever the panel keeps its size and their boxes fit between the banner
+// strip and the lotus's controls at their full depth. Elsewhere the row is compact: its faces stand just above the
+// strip, a little smaller, on the low jetty.
+bool HasFullSizeBoosters(Vec2 view) {
+    const FrameFit fit = FrameFit::For(view);
+    if (fit.boosterScale < 1) return false;
+    const float boxTop = fit.buttonY + kBoosterY + kBoosterBox.y / 2;
+    return FullBase(view) + boxTop <= BottomLineY(view, NarrowLift()) - PuzzleFrame::kFullControlsDepth;
+}
+
+// A compact row, in world units whatever the panel's scale: the faces' share of their full size, where the buttons
+// stand, and the top of their boxes.
+struct CompactRow {
+    static constexpr float kFaceShare = 0.96f;
+    static constexpr float kBoxMargin = 0.02f;
+
+    static CompactRow For(Vec2 view) {
+        constexpr float kClearance = 0.04f;
+        const float buttonY = BannerTop(view) + kClearance + kFaceShare * (kFaceHalfHeight + kSlotDrop);
+        const float boxHeight = 2 * kFaceHalfHeight * kFaceShare + 2 * kBoxMargin;
+        return {.buttonY = buttonY, .boxTop = buttonY - kSlotDrop * kFaceShare + boxHeight / 2};
+    }
+
+    float buttonY;
+    float boxTop;
+};
+
+constexpr float kGapUnderControls = 0.02f;
+
+// A compact row lifts the shooter further, as far as the lotus's controls need to reach their full depth above the
+// boxes and by half a unit at most: enough for the next bubble and its ring, and still clear of a spinner of five
+// rows' radius.
+float ShooterLift(Vec2 view) {
+    constexpr float kMostLiftOverCompactRow = 0.5f;
+    const float lift = NarrowLift();
+    if (HasFullSizeBoosters(view)) return lift;
+    const float room = BottomLineY(view, lift) - CompactRow::For(view).boxTop - kGapUnderControls;
+    return lift + std::clamp(PuzzleFrame::kFullControlsDepth - room, 0.0f, kMostLiftOverCompactRow);
 }
 
 void BuildPond(const Member& screen, PlaySceneHandler& scene) {
@@ -160,34 +219,27 @@ struct BoosterFit {
     float controlsDepth = PuzzleFrame::kFullControlsDepth;
 };
 
-// Where the panel is shrunk, the faces are drawn larger within it, nearly to their world size on the tall views, so
-// that they keep most of their pixels on a view whose units are fewer pixels than at 640x1136. They stand just clear
-// of the banner strip, each in a box a little larger than itself, and the lotus's controls keep above the boxes. The
-// boxes keep at least the pixels of their width at 640x1136, and the row spreads out to hold them side by side.
+// In a compact row the faces are drawn at nearly their full world size whatever the panel's scale, so that they keep
+// most of their pixels on a view whose units are fewer pixels than at 640x1136. They stand just clear of the banner
+// strip, each in a box a little larger than itself, and the lotus's controls keep above the boxes. The boxes keep at
+// least the pixels of their width at 640x1136, and the row spreads out to hold them side by side.
 BoosterFit FitBoosters(Vec2 view, float base) {
-    constexpr float kFaceShare = 0.96f;
-    constexpr float kClearance = 0.04f;
-    constexpr float kBoxMargin = 0.02f;
     constexpr float kBoxGap = 0.1f;
-    constexpr float kGapUnderControls = 0.02f;
-    const FrameFit fit = FrameFit::For(view);
-    if (fit.boosterScale >= 1) return {};
+    if (HasFullSizeBoosters(view)) return {};
 
+    const FrameFit fit = FrameFit::For(view);
     const float scale = fit.boosterScale;
     const float pixelsPerUnit = static_cast<float>(Screen::Height()) / view.y;
-    const float bannerTop = -view.y / 2 + view.y * kBannerShare;
-    const float buttonY = bannerTop + kClearance + kFaceShare * (kFaceHalfHeight + kSlotDrop);
-    const float faceScale = kFaceShare / scale;
+    const CompactRow row = CompactRow::For(view);
+    const float faceScale = CompactRow::kFaceShare / scale;
     const Vec2 box{kBoosterBox.x * std::max(1.0f, kReferencePixelsPerUnit / pixelsPerUnit / scale),
-                   (2 * kFaceHalfHeight * kFaceShare + 2 * kBoxMargin) / scale};
-    const float boxY = -kSlotDrop * faceScale;
-    const float boxTop = buttonY + scale * (boxY + box.y / 2);
-    return {.y = buttonY - base - fit.buttonY,
+                   (2 * kFaceHalfHeight * CompactRow::kFaceShare + 2 * CompactRow::kBoxMargin) / scale};
+    return {.y = row.buttonY - base - fit.buttonY,
             .pitch = std::max(kBoosterPitch, box.x + kBoxGap),
             .box = box,
-            .boxY = boxY,
+            .boxY = -kSlotDrop * faceScale,
             .faceScale = faceScale,
-            .controlsDepth = BottomLineY(view) - boxTop - kGapUnderControls};
+            .controlsDepth = BottomLineY(view, ShooterLift(view)) - row.boxTop - kGapUnderControls};
 }
 
 // `spread` is the scale of the group that spreads the inner two apart; their faces and boxes undo it.
@@ -218,25 +270,15 @@ Item& BuildBooster(const Panel& parent, PlaySceneHandler& scene, const std::stri
 
 // Gives how far below the bottom line the lotus's controls may reach.
 float BuildBottom(const Member& screen, PlaySceneHandler& scene) {
-    // The block stands on the view's lower edge, or higher where the jetty would reach into the banner strip, which a
-    // taller view has taller; but never so high that full-size boxes would reach the lotus's controls, however low the
-    // bottom line hangs.
-    constexpr float kDeckClearance = 0.03f;
+    // A compact row stands lower, on a deck of its own, which keeps clear of the banner strip as the tall one does.
     const Vec2 view = screen.cam.ViewSize();
-    const FrameFit frameFit = FrameFit::For(view);
-    // The shrunk boosters stand lower, on a deck of their own.
-    const bool isShrunk = frameFit.boosterScale < 1;
-    const float deckDepth = isShrunk ? kLowDeckDepth : kTallDeckDepth;
-    const float bannerTop = -view.y / 2 + view.y * kBannerShare;
-    const float boxTop = frameFit.buttonY + kBoosterY + kBoosterBox.y / 2;
-    const float highest =
-        BottomLineY(view) - PlaySceneHandler::kMostHiddenHeight - PuzzleFrame::kFullControlsDepth - boxTop;
-    const float base =
-        std::max(-view.y / 2, std::min(highest, bannerTop + kDeckClearance - (frameFit.jettyY - deckDepth)));
+    const bool isCompact = !HasFullSizeBoosters(view);
+    const float lowDeckBase = BannerTop(view) + kDeckClearance - (FrameFit::For(view).jettyY - kLowDeckDepth);
+    const float base = isCompact ? std::max(-view.y / 2, lowDeckBase) : FullBase(view);
     const BoosterFit fit = FitBoosters(view, base);
     const Panel bottom = screen.Group("bottomAnchor", {0, base, kHudZ}).Group("bottom");
     scene.bottom = bottom;
-    scene.buttonBG = bottom.Image("buttonBG", isShrunk ? "hud_jetty_low" : "hud_jetty").Owner();
+    scene.buttonBG = bottom.Image("buttonBG", isCompact ? "hud_jetty_low" : "hud_jetty").Owner();
     scene.button = bottom.Group("button");
 
     const Panel boosters = Panel(*scene.button).Group("boosters", {0, fit.y});
