@@ -1,14 +1,16 @@
 // Every screen of the scene graph, opened by a driver through the real program with a parameter of every shape that
 // JSON can give: the program keeps running, the log says what was wrong, and nothing is paid for a screen that lacks
-// what it needs. And a change asked for while the game still loads is either carried out or refused, never answered
-// as done and then undone by the first screen.
+// what it needs. And a change asked for while the game still loads, or while another change is under way, is either
+// carried out or refused, never answered as done and then undone.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "app/BuildInfo.h"
@@ -80,10 +82,6 @@ bool IsFault(const std::string& screen, const std::string& shape) {
     return found != NeedingAParameter().end() && !found->second.contains(shape);
 }
 
-// A driver that takes the game from the play screen to the map leaves the level's analytics stage open, and the next
-// level's start reports it, whatever the parameter was.
-constexpr const char* kLevelLeftUnended = "[exception] [ASSERT]_stageEvent_can_only_one_at_a_time!";
-
 int Count(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -140,9 +138,14 @@ public:
                     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                     return false;
                 }
-                return true;
+                return TakesScreenCommands();
             },
             30);
+    }
+    // No change is under way: a name that the agent does not know is refused for that, and not for the change.
+    bool TakesScreenCommands() const {
+        return client.Action("ChangeScene", {{"scene", "NoSuchScene"}})["value"] == "'NoSuchScene' scene not found." &&
+               Call("Scene", "IsChangingScene") == "False";
     }
 
     MadeUpLevels levels;
@@ -185,7 +188,8 @@ TEST_P(EveryScreen, TakesAParameterOfAnyShapeFromADriverAndPaysNothingForIt) {
 
         const std::string logged = game.program.LogFile().substr(before.size());
         if (test.isFault) EXPECT_THAT(logged, HasSubstr(complaint)) << test.what;
-        EXPECT_EQ(Count(logged, "[exception]"), Count(logged, kLevelLeftUnended)) << test.what << "\n" << logged;
+        // Also the level that a driver takes the game from to the map ends its analytics stage on the way.
+        EXPECT_EQ(Count(logged, "[exception]"), 0) << test.what << "\n" << logged;
         EXPECT_EQ(game.Coins(), kCoins) << test.what;
     }
     EXPECT_EQ(game.program.Stop(), 0);
@@ -257,5 +261,172 @@ TEST(AChangeAskedWhileTheGameLoads, IsRefusedUntilItCanHold) {
         EXPECT_TRUE(program.IsRunning());
     }
 }
+
+// Screen commands sent back to back, each at once after the other's reply, from the map with the store open.
+struct Command {
+    std::string action;
+    Json params = Json::object();
+};
+
+// The scene that a command answered as done leaves standing; none for the popups. A stage of its own opens on the
+// map for a player who has cleared a level.
+std::optional<std::string> SceneOf(const Command& command) {
+    if (command.action == "LoadLevel") return "LevelScene";
+    if (command.action != "ChangeScene") return std::nullopt;
+    const std::string scene = command.params.value("scene", "");
+    if (scene.ends_with("Popup") && !command.params.contains("engineScene")) return std::nullopt;
+    return scene;
+}
+
+Command StageChange(const char* scene) {
+    return {"ChangeScene", {{"scene", scene}, {"engineScene", "Play"}}};
+}
+
+Command Change(const char* scene) {
+    return {"ChangeScene", {{"scene", scene}}};
+}
+
+class ScreenCommands : public OnTheMap {
+public:
+    // The map with the store open above it, and nothing else.
+    bool IsInTheStore() {
+        if (!IsReady() || !Settle()) return false;
+        return VirtualDisplay::Eventually(
+            [&] { return client.Action("OpenPopup", {{"popup", "StorePopup"}})["value"] == "StorePopup"; }, 30);
+    }
+
+    // Sends it; with `persist`, again at once for as long as it is refused. Every reply says done or refused.
+    bool Send(const Command& command, bool persist) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (true) {
+            const Json reply = client.Action(command.action, command.params);
+            EXPECT_TRUE(reply["status"] == "0" || reply["status"] == "13") << command.action << ": " << reply.dump();
+            if (reply["status"] == "13") {
+                EXPECT_THAT(
+                    reply["value"].get<std::string>(),
+                    testing::AnyOf(HasSubstr("under way"), HasSubstr("still loading"), HasSubstr("is open already")))
+                    << command.action;
+            }
+            const bool isDone = reply["status"] == "0" && reply["value"] != "Popup Open failed";
+            if (isDone || !persist || std::chrono::steady_clock::now() > deadline) return isDone;
+        }
+    }
+
+    // Sends them all and gives the scene that the last one answered as done leaves standing.
+    std::string Run(const std::vector<Command>& commands, bool persist) {
+        std::string expected = Call("Scene", "CurrentScene");
+        for (const Command& command : commands) {
+            if (Send(command, persist)) expected = SceneOf(command).value_or(expected);
+        }
+        return expected;
+    }
+
+    // A scene is up, nothing changes it, and the agent takes screen commands again.
+    bool IsSettled() {
+        int quiet = 0;
+        return VirtualDisplay::Eventually(
+            [&] {
+                if (!program.IsRunning()) return true;
+                const bool isQuiet = TakesScreenCommands() && !Call("Scene", "CurrentScene").empty() &&
+                                     Call("Scene", "IsChangingEngineScene") == "False";
+                quiet = isQuiet ? quiet + 1 : 0;
+                if (quiet < 3) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return quiet >= 3;
+            },
+            180);
+    }
+
+    // No assertion and no other exception entry since `before`; what led to the first of them, and its trace.
+    void ExpectACleanLog(const std::string& before, const std::string& what) const {
+        std::istringstream logged(program.LogFile().substr(before.size()));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(logged, line);) lines.push_back(line);
+        const auto first =
+            std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("[exception]"); });
+        const auto count =
+            std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("[exception]"); });
+        std::string context;
+        for (auto line = first - std::min<std::ptrdiff_t>(first - lines.begin(), 30);
+             line != lines.end() && line < first + 12; ++line) {
+            context += *line + "\n";
+        }
+        EXPECT_EQ(count, 0) << what << ":\n" << context;
+    }
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Command> commands;
+    // Each command is sent again until it is taken, so that every one of them is carried out.
+    bool persist = false;
+};
+
+class SentBackToBack : public testing::TestWithParam<Sequence> {};
+
+TEST_P(SentBackToBack, LeaveTheSceneOfTheLastOneAnsweredAsDoneAndNoAssertion) {
+    const Sequence& sequence = GetParam();
+    ScreenCommands game;
+    ASSERT_TRUE(game.IsInTheStore()) << game.program.Output();
+
+    const std::string before = game.program.LogFile();
+    const std::string expected = game.Run(sequence.commands, sequence.persist);
+    ASSERT_TRUE(game.IsSettled()) << game.program.Output();
+    ASSERT_TRUE(game.program.IsRunning()) << game.program.Output();
+    EXPECT_EQ(game.Call("Scene", "CurrentScene"), expected);
+    game.ExpectACleanLog(before, sequence.name);
+    EXPECT_EQ(game.program.Stop(), 0);
+}
+
+std::vector<Sequence> Sequences() {
+    std::vector<Command> alternating;
+    for (int change = 0; change < 10; ++change)
+        alternating.push_back(StageChange(change % 2 ? "LevelScene" : "PlayScene"));
+    return {
+        {"TwoStageChanges", {StageChange("LevelScene"), StageChange("PlayScene")}},
+        {"AStageChangeThenAChange", {StageChange("PlayScene"), Change("LevelScene")}},
+        {"AChangeThenALoad", {Change("PlayScene"), {"LoadLevel", {{"name", "Loading"}}}}},
+        {"TenAlternatingStageChanges", alternating},
+        // The level left for the map, and another one started: its analytics stage was ended on the way.
+        {"ALevelLeftByAChange", {Change("PlayScene"), Change("LevelScene"), Change("PlayScene")}, true},
+        {"ALevelLeftWithItsStage", {Change("PlayScene"), {"LoadLevel", {{"name", "Play"}}}, Change("PlayScene")}, true},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenCommands, SentBackToBack, testing::ValuesIn(Sequences()),
+                         [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+
+// Two hundred screen commands of every kind, drawn with a fixed seed and sent back to back.
+class ABurst : public testing::TestWithParam<unsigned> {};
+
+TEST_P(ABurst, LeavesTheSceneOfTheLastOneAnsweredAsDoneAndNoAssertion) {
+    const std::vector<Command> kinds{
+        Change("LevelScene"),
+        Change("PlayScene"),
+        StageChange("LevelScene"),
+        StageChange("PlayScene"),
+        {"LoadLevel", {{"name", "Play"}}},
+        {"LoadLevel", {{"name", "Loading"}}},
+        {"OpenPopup", {{"popup", "StorePopup"}}},
+        {"OpenPopup", {{"popup", "SettingPopup"}}},
+        Change("StorePopup"),
+        {"ClosePopup"},
+    };
+    std::mt19937 random(GetParam());
+    std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+    std::vector<Command> commands;
+    for (int count = 0; count < 200; ++count) commands.push_back(kinds[pick(random)]);
+
+    ScreenCommands game;
+    ASSERT_TRUE(game.IsInTheStore()) << game.program.Output();
+    const std::string before = game.program.LogFile();
+    const std::string expected = game.Run(commands, false);
+    ASSERT_TRUE(game.IsSettled()) << game.program.Output();
+    ASSERT_TRUE(game.program.IsRunning()) << game.program.Output();
+    EXPECT_EQ(game.Call("Scene", "CurrentScene"), expected);
+    game.ExpectACleanLog(before, "the burst");
+    EXPECT_EQ(game.program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ABurst, testing::Values(1u, 2u, 3u));
 
 }  // namespace

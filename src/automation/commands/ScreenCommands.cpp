@@ -1,6 +1,8 @@
 // The commands that open and close popups and change scenes. Names are looked up among those that the scene graph
 // lists, so an unknown one fails the command instead of reaching the screen manager, and nothing is asked of the
-// screen manager before it has its screens.
+// screen manager before it has its screens. A change answered as done is not undone by the next command: from the
+// moment a scene change or a stage load is accepted until its screen is up, the commands that change screens are
+// refused.
 #include <algorithm>
 
 #include "automation/requests/Commands.h"
@@ -49,6 +51,28 @@ void RequireScreens() {
     }
 }
 
+// The routine that carries the change last accepted, from its acceptance until its screen is current. However the
+// change ends, the routine ends with it: its screen entered, its popup shown or refused, a load that opened no scene,
+// or the routine stopped.
+RoutineHandle& ChangeUnderWay() {
+    static auto* handle = new RoutineHandle;
+    return *handle;
+}
+
+void RequireNoChange() {
+    if (ChangeUnderWay().IsRunning()) {
+        throw engine::Error("A screen change is under way; ask again once its screen is up.");
+    }
+}
+
+void Carry(Routine change) {
+    ChangeUnderWay() = TaskManager::StartRoutine(std::move(change));
+}
+
+bool IsChanging() {
+    return Scene::IsChangingScene() || Scene::IsChangingEngineScene();
+}
+
 // A JSON value as a screen's parameter: objects become dictionaries, arrays arrays, and scalars stay scalars.
 Value ToValue(const nlohmann::ordered_json& json) {
     switch (json.type()) {
@@ -79,18 +103,44 @@ std::string CurrentPopupName() {
     return popup ? popup->Name() : "";
 }
 
-Routine CoChangeScene(std::string scene, std::string engineScene, Value param) {
-    for (Node* popup = Scene::CurrentPopup(); popup; popup = Scene::CurrentPopup()) {
-        Scene::ClosePopup(popup->Name());
-        co_await Seconds(kPopupCloseWait);
+// Closes every popup, 0.3 s apart, and ends once the last close, and whatever a popup's answer set going, has ended.
+Routine CoCloseEveryPopup() {
+    while (true) {
+        if (Node* popup = Scene::CurrentPopup()) {
+            Scene::ClosePopup(popup->Name());
+            co_await Seconds(kPopupCloseWait);
+        } else if (Scene::IsPopupClosing() || Scene::IsPopupShowing() || IsChanging()) {
+            co_await NextFrame();
+        } else {
+            co_return;
+        }
     }
+}
+
+// The popups close first, so that the change is the last one made.
+Routine CoChangeScene(std::string scene, std::string engineScene, Value param) {
+    co_await CoCloseEveryPopup();
     if (!engineScene.empty()) {
         Scene::ChangeEngineScene(engineScene, scene, param, kLoadingStage);
     } else if (scene.ends_with("Popup")) {
         Scene::ShowPopup(scene, param);
+        co_return;
     } else {
         Scene::ChangeTo(scene, param);
     }
+    co_await Until([] { return !IsChanging(); });
+}
+
+// The popups close first here too: one left on the stack would outlive its stage there. A stage of its own opens its
+// first screen as it wakes; the loading stage loads the game's, which opens it. The load is over once nothing more
+// loads and the scene is entered, or when no scene came of it.
+Routine CoLoadStage(std::string name) {
+    co_await CoCloseEveryPopup();
+    const auto load = Stages::Load(name);
+    co_await Until([load] { return load->isDone; });
+    // The woken stage starts its own loads in the frame after.
+    co_await NextFrame();
+    co_await Until([] { return !Stages::IsLoading() && !IsChanging(); });
 }
 
 }  // namespace
@@ -99,13 +149,14 @@ class ChangeScene : public JobRequest {
 public:
     using JobRequest::JobRequest;
     std::optional<JobResponse> Process() override {
+        RequireNoChange();
         const std::string scene = TextOr("scene");
         const std::string engineScene = TextOr("engineScene");
         if (!engineScene.empty()) Require(engineScene, Kind::Stage);
         Require(scene, engineScene.empty() && scene.ends_with("Popup") ? Kind::Popup : Kind::Scene, engineScene);
         RequireScreens();
         const auto param = Data().find("param");
-        TaskManager::StartRoutine(CoChangeScene(scene, engineScene, param == Data().end() ? Value() : ToValue(*param)));
+        Carry(CoChangeScene(scene, engineScene, param == Data().end() ? Value() : ToValue(*param)));
         return Responses::StringResponse();
     }
 };
@@ -123,10 +174,12 @@ class LoadLevel : public JobRequest {
 public:
     using JobRequest::JobRequest;
     std::optional<JobResponse> Process() override {
+        RequireNoChange();
         std::string name = TextOr("name");
         if (name.empty()) name = TextOr("index");
         Require(name, Kind::Stage);
-        Stages::Load(name);
+        RequireScreens();
+        Carry(CoLoadStage(name));
         return Responses::StringResponse();
     }
 };
@@ -135,6 +188,7 @@ class OpenPopup : public JobRequest {
 public:
     using JobRequest::JobRequest;
     std::optional<JobResponse> Process() override {
+        RequireNoChange();
         const std::string popup = TextOr("popup");
         Require(popup, Kind::Popup);
         RequireScreens();

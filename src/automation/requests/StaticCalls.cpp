@@ -48,6 +48,7 @@ const std::map<std::string, std::map<std::string, StaticCalls::Method>, std::les
           {"CurrentPopup", {0, [](const Arguments&) { return std::optional(NameOf(Scene::CurrentPopup())); }}},
           {"IsPopupOpen", {0, [](const Arguments&) { return TextOf(Scene::IsPopupOpen()); }}},
           {"IsLocked", Query(&Scene::IsLocked)},
+          {"IsChangingScene", Query(&Scene::IsChangingScene)},
           {"IsChangingEngineScene", Query(&Scene::IsChangingEngineScene)}}},
         {"Director",
          {{"GetLastLevelNumber", Query(&Director::GetLastLevelNumber)},

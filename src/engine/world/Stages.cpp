@@ -68,6 +68,10 @@ int Stages::LoadCount() {
     return State().lastStage;
 }
 
+bool Stages::IsLoading() {
+    return !State().pendingLoads.empty();
+}
+
 void Stages::AdvanceLoads() {
     for (WorldState::PendingLoad& pending : std::exchange(State().pendingLoads, {})) {
         pending.load->progress = kHeldProgress;

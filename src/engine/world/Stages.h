@@ -36,6 +36,8 @@ public:
     static std::string NameOf(int stage);
     // The stages loaded in this run so far, the one being built included.
     static int LoadCount();
+    // Whether a load waits for a later frame, held or not.
+    static bool IsLoading();
 
 private:
     friend class World;

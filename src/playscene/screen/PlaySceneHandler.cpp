@@ -96,7 +96,15 @@ void PlaySceneHandler::OnLeaveScene() {
     unsubscribe(ctrl.onPuzzleClearStart, ctrl.onPuzzleClear, ctrl.onPuzzleFail, ctrl.onRemainCount, ctrl.onMoveLeft,
                 ctrl.onClearRemainCount, ctrl.onPuzzleReady, ctrl.onItemReset, ctrl.onBombReset, ctrl.onUseItem,
                 ctrl.onBoosterBomb, ctrl.onBoosterRocket, ctrl.onClearAnimation, Wallet::itemChangedCallback);
+    EndLeftAttempt();
     Director::BGMSetting();
+}
+
+// Unloaded with its stage. Not when the whole game goes at quit: an attempt open then is left for the next run to
+// report.
+void PlaySceneHandler::OnDestroy() {
+    if (Owner().IsDoomed()) EndLeftAttempt();
+    SceneHandler::OnDestroy();
 }
 
 static_assert(PlaySceneHandler::kCanopies.size() == Director::spriteNames.size());
@@ -273,6 +281,10 @@ void PlaySceneHandler::StelvarEnd(bool isSuccess, int starCount) {
         isProgressLevel = false;
     }
     StelvarHelper::logEvent("BallChangeCount", currentlevel->AnalyticsName(), ballChangeCount);
+}
+
+void PlaySceneHandler::EndLeftAttempt() {
+    if (isProgressLevel && currentlevel) StelvarEnd(false, -1);
 }
 
 void PlaySceneHandler::OnUseItem(const std::string& item, bool isCombo) {

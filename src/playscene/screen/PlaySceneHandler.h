@@ -106,6 +106,9 @@ public:
     void OnClickBallChange();
     void StelvarStart();
     void StelvarEnd(bool isSuccess, int starCount);
+    // An attempt that the screen is taken from, by a scene change or with its stage, ends unfinished.
+    void EndLeftAttempt();
+    void OnDestroy() override;
 
     // LevelStart.cpp
     void OnPuzzleReady();

@@ -35,6 +35,7 @@ bool InitCache(std::string_view fragment, MemberRegistry& cache) {
 }
 
 Routine CoChangeTo(std::string sceneName, Value param) {
+    const RunningChange running;
     SceneState& state = SceneState::Get();
     Debugger::Log("=============== [ " + sceneName + " ] ===============");
     const Ref<Node> next = state.sceneCache.Require(sceneName, kSceneNotFound);
@@ -85,6 +86,10 @@ void Scene::ClearHistory() {
 
 void Scene::AddHistory(const std::string& name) {
     SceneState::Get().sceneHistory.Add(name);
+}
+
+bool Scene::IsChangingScene() {
+    return SceneState::Get().sceneChanges > 0;
 }
 
 Node* Scene::CurrentScene() {

@@ -37,6 +37,8 @@ public:
     static void ClearHistory();
     static void AddHistory(const std::string& name);
     static Node* CurrentScene();
+    // From the start of a change, or of a stage replacement, until its scene has been entered.
+    static bool IsChangingScene();
     // Seconds of a whole change, half out and half in.
     static float SceneChangeTime();
     static void SetSceneChangeTime(float seconds);

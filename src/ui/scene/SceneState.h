@@ -72,6 +72,8 @@ struct SceneState {
     bool hasEnteredFirstScene = false;
     float loadingProgress = 0;
     int engineSceneChanges = 0;
+    // Scene changes and stage replacements whose routines run, whoever started them.
+    int sceneChanges = 0;
 
     bool isLocked = false;
     std::shared_ptr<PopupClose> closing;
@@ -79,6 +81,15 @@ struct SceneState {
     // Since the last accepted back key.
     float passTime = 0;
     bool enableAndroidEscapeEvent = false;
+};
+
+// Counts a running change for as long as the routine that holds it lives, also when it is stopped.
+class RunningChange {
+public:
+    RunningChange() { ++SceneState::Get().sceneChanges; }
+    ~RunningChange() { --SceneState::Get().sceneChanges; }
+    RunningChange(const RunningChange&) = delete;
+    RunningChange& operator=(const RunningChange&) = delete;
 };
 
 // A member's messages carry its own root in place of an absent parameter.

@@ -40,6 +40,7 @@ struct TransitionRegistry {
 };
 
 Routine CoChangeEngineScene(std::string uSceneName, std::string sceneName, Value param, std::string loadingScene) {
+    const RunningChange running;
     SceneState& state = SceneState::Get();
     ++state.engineSceneChanges;
     if (state.currentScene) co_await Scene::CreateTransition({}, false).CoTransitionOut(0);
