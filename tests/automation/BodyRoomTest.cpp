@@ -132,17 +132,24 @@ protected:
     RunningProgram program;
 };
 
-TEST_F(BodyRoom, AnswersASplitCommandAmong40DrippingBodiesBeforeTheyTakeTheirTurns) {
-    constexpr int kDrippers = 40;
+// The split commands come among 40 drippers, and among 64, as many as the agent reads at once: then the commands
+// take connections that some drippers must give up, and a command whose body is on its way is not the one to go.
+class SplitAmongDrippers : public BodyRoom, public testing::WithParamInterface<int> {};
+
+TEST_P(SplitAmongDrippers, AnswersASplitCommandBeforeTheDrippersTakeTheirTurns) {
+    const int kDrippers = GetParam();
     // The large bodies read at once: 5 MB of room over 1 MB each. Those are closed at their deadline, 5 s after their
     // first byte, and the next five take their room. A command that waited for room behind the drippers would come
     // only after nearly all of them had ended; one that does not may, on a slow enough machine, see the first five
-    // end, but no more, as its own room is there when its head is read, long before the next five's deadline.
+    // end, but no more, as its own room is there when its head is read, long before the next five's deadline. Where
+    // the commands and the probes of /alive need connections that the drippers hold, drippers give them up.
     constexpr int kReadAtOnce = 5;
+    constexpr int kMostConnections = 64;
     const std::vector<Split> splits = Splits(client);
+    const bool isCrowded = kDrippers + static_cast<int>(splits.size()) > kMostConnections;
     std::vector<SplitOutcome> outcomes;
     const AgentAttack attack{
-        "split commands among 40 drippers",
+        fmt::format("split commands among {} drippers", kDrippers),
         [&](const AgentClient& attacker, const RunningProgram&, const AttackScale&) {
             const Drippers drippers(attacker, kDrippers);
             // Their heads come first, so that their bodies are the ones waiting for room when the commands come.
@@ -164,12 +171,17 @@ TEST_F(BodyRoom, AnswersASplitCommandAmong40DrippingBodiesBeforeTheyTakeTheirTur
                 EXPECT_EQ(outcome.reply.statusLine, "HTTP/1.1 200 OK") << splits[at].name;
                 EXPECT_TRUE(reply.is_object() && reply.value("status", "") == "0")
                     << splits[at].name << ": " << outcome.reply.bytes;
-                EXPECT_GE(outcome.unfinished, kDrippers - kReadAtOnce)
-                    << splits[at].name << ": answered only once the drippers behind the first had ended";
+                if (!isCrowded) {
+                    EXPECT_GE(outcome.unfinished, kDrippers - kReadAtOnce)
+                        << splits[at].name << ": answered only once the drippers behind the first had ended";
+                }
                 if (splits[at].waitsForContinue) EXPECT_TRUE(outcome.hadContinue) << splits[at].name;
             }
         }};
     RunAttack(attack, client, program, kShortAttacks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drippers, SplitAmongDrippers, testing::Values(40, 64),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("{}", info.param); });
 
 }  // namespace

@@ -557,7 +557,9 @@ bool HttpListener::Impl::MakeRoom(SteadyClock::time_point now) {
         return true;
     }
     // Last, one whose head has come whole and whose body has not: it is told that the agent is busy. The newest that
-    // still waits for room goes first, as the older ones are nearer to it.
+    // still waits for room goes first, as the older ones are nearer to it. A body that the room can take at once is
+    // given it first, so that a driver's command whose body is on its way is not taken for one that waits.
+    GiveRoom();
     auto newest = connections.end();
     for (auto entry = connections.begin(); entry != connections.end(); ++entry) {
         if (entry->second.phase != Connection::Phase::Reading || !entry->second.request.IsHeadRead()) continue;
