@@ -90,14 +90,16 @@ int Count(const std::string& text, const std::string& part) {
 
 // The program on the map of a player who has cleared ten levels, with nineteen stars counted into the star box: one
 // short of a full box.
+// With `withAds`, interstitials are at hand, and each completed one counts towards the ads-free offer.
 class OnTheMap {
 public:
-    OnTheMap()
+    explicit OnTheMap(bool withAds = false)
         : levels(20),
           port(AgentClient::FreePort()),
           client(port),
           program({"--automation", fmt::format("127.0.0.1:{}", port), "--resources", levels.folder.Path().string()},
-                  [](const std::filesystem::path& data) {
+                  [withAds](const std::filesystem::path& data) {
+                      if (withAds) std::ofstream(data / "device.json") << "{}";
                       engine::SettingsStore store;
                       store.Open(data / "settings.db");
                       StoreProgress(store, {.cleared = 9, .coins = kCoins});
@@ -288,6 +290,8 @@ Command Change(const char* scene) {
 
 class ScreenCommands : public OnTheMap {
 public:
+    using OnTheMap::OnTheMap;
+
     // The map with the store open above it, and nothing else.
     bool IsInTheStore() {
         if (!IsReady() || !Settle()) return false;
@@ -359,13 +363,14 @@ struct Sequence {
     std::vector<Command> commands;
     // Each command is sent again until it is taken, so that every one of them is carried out.
     bool persist = false;
+    bool withAds = false;
 };
 
 class SentBackToBack : public testing::TestWithParam<Sequence> {};
 
 TEST_P(SentBackToBack, LeaveTheSceneOfTheLastOneAnsweredAsDoneAndNoAssertion) {
     const Sequence& sequence = GetParam();
-    ScreenCommands game;
+    ScreenCommands game(sequence.withAds);
     ASSERT_TRUE(game.IsInTheStore()) << game.program.Output();
 
     const std::string before = game.program.LogFile();
@@ -389,6 +394,17 @@ std::vector<Sequence> Sequences() {
         // The level left for the map, and another one started: its analytics stage was ended on the way.
         {"ALevelLeftByAChange", {Change("PlayScene"), Change("LevelScene"), Change("PlayScene")}, true},
         {"ALevelLeftWithItsStage", {Change("PlayScene"), {"LoadLevel", {{"name", "Play"}}}, Change("PlayScene")}, true},
+        // The second interstitial, shown as the map is left, brings the ads-free offer while the stage is replaced:
+        // it goes with the old stage, and the popups of the new one open and close as if it had never been.
+        {"PopupsAfterAnOfferThatWentWithItsStage",
+         {StageChange("LevelScene"),
+          StageChange("LevelScene"),
+          StageChange("LevelScene"),
+          StageChange("LevelScene"),
+          {"OpenPopup", {{"popup", "StorePopup"}}},
+          {"ClosePopup"}},
+         true,
+         true},
     };
 }
 

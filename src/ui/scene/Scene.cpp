@@ -57,6 +57,7 @@ void RecordBootTime() {
 
 bool Scene::Init() {
     SceneState& state = SceneState::Get();
+    state.DropGonePopups();
     const bool isComplete = InitCache<IGameScene>(kGameSceneName, state.sceneCache) &&
                             InitCache<IPopupWnd>(kPopupWndName, state.popupCache) &&
                             InitCache<IUIOverlay>(kUIOverlayName, state.overlayCache);

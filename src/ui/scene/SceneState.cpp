@@ -53,6 +53,15 @@ void SceneState::SetBaseCurtains(bool isOn) const {
     for (Node* overlay : overlayCache.Active()) Scene::SetCurtain(overlay, isOn);
 }
 
+// A popup that the game opens while the stage is being replaced, after the stack was dropped, goes with the old stage
+// but would keep its entry: every popup of the new stage would stand above it, and those queued would wait for it.
+void SceneState::DropGonePopups() {
+    const auto isGone = [](const Scene::PopupItem& item) { return !item.popup || item.popup->IsDoomed(); };
+    std::erase_if(popupStack, isGone);
+    for (Scene::PopupItem& item : popupStack) std::erase_if(item.queue, isGone);
+    if (!Scene::CurrentPopup()) currentPopup = popupStack.empty() ? Ref<Node>() : popupStack.back().popup;
+}
+
 void ActivateMember(Node& root) {
     root.SetActive(true);
     Debugger::AssertInspector(dynamic_cast<Component*>(Scene::GetHandler(root)));

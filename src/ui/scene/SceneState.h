@@ -57,6 +57,8 @@ struct SceneState {
 
     // The current scene and every active overlay.
     void SetBaseCurtains(bool isOn) const;
+    // Forgets the entries whose popups went with a replaced stage.
+    void DropGonePopups();
 
     Ref<Node> currentScene;
     Ref<Node> currentPopup;
