@@ -30,6 +30,9 @@ constexpr std::size_t kPieceBytes = 64 << 10;
 // Clients that read their replies late, as many as the agent reads connections at once, and the replies of each.
 constexpr int kLateReaders = 64;
 constexpr int kRepliesEach = 3;
+// Each offers a receive buffer that takes a reply whole, so that the system takes all of it however slowly the
+// machine gets to reading.
+constexpr int kLateReaderBuffer = 1 << 20;
 // What the caps let the program hold for them: their bodies of 128 KB in the room for bodies, the one that the
 // handler takes at a time in its three forms, their small heads and texts, and the allocator's keep as much again.
 // Their replies are let go of once the system has taken them, so none of the 24 MB that they come to is held while
@@ -213,7 +216,7 @@ std::vector<AgentAttack> MakeAttacks() {
                  clients.push_back(std::async(std::launch::async, [&] {
                      std::vector<int> sockets;
                      for (int each = 0; each < kRepliesEach; ++each) {
-                         sockets.push_back(client.Start(request));
+                         sockets.push_back(client.Start(request, kLateReaderBuffer));
                          pollfd begins{sockets.back(), POLLIN, 0};
                          poll(&begins, 1, kMostWaitMilliseconds);
                      }

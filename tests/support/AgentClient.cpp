@@ -21,8 +21,10 @@ sockaddr_in Loopback(int port) {
     return address;
 }
 
-int Connect(int port) {
+int Connect(int port, int receiveBuffer = 0) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Before the connect, so that the window that the connection offers follows it.
+    if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const sockaddr_in address = Loopback(port);
     if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket);
@@ -71,8 +73,8 @@ RawReply AgentClient::Send(const std::string& request, double timeoutSeconds) co
     return Finish(Start(request), timeoutSeconds);
 }
 
-int AgentClient::Start(const std::string& request) const {
-    const int socket = Connect(port);
+int AgentClient::Start(const std::string& request, int receiveBuffer) const {
+    const int socket = Connect(port, receiveBuffer);
     if (socket < 0) return socket;
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);

@@ -24,8 +24,10 @@ public:
 
     // Sends the bytes as they are, waits for the other side to close, and reads the reply.
     RawReply Send(const std::string& request, double timeoutSeconds = 30) const;
-    // Sends the bytes on a connection of its own and reads nothing; the socket, or -1 when it failed.
-    int Start(const std::string& request) const;
+    // Sends the bytes on a connection of its own and reads nothing; the socket, or -1 when it failed. A receive
+    // buffer of that many bytes, when given, lets the system take a reply of up to about its size before the client
+    // reads any of it.
+    int Start(const std::string& request, int receiveBuffer = 0) const;
     // Reads the reply on a connection that Start gave, until the other side closes, and closes it.
     static RawReply Finish(int socket, double timeoutSeconds = 30);
     RawReply Post(const std::string& path, const std::string& body, double timeoutSeconds = 30) const;
