@@ -409,12 +409,15 @@ const std::vector<AgentAttack>& AgentAttacks() {
 }
 
 AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
-    // The last in line waits for all before it, which a busy machine may take a minute over.
+    // A hang guard: the last in line waits for all before it, one a frame, and this is far past that.
     constexpr double kMostWait = 120;
-    const std::string body = Json{{"cmd", "action"},
-                                  {"action", "ClosePopup"},
-                                  {"params", {{"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
-                                 .dump();
+    // A query that leaves the game as it is, so that what the program grows by is the agent's and not a screen's.
+    const std::string body =
+        Json{{"cmd", "action"},
+             {"action", "CallStatic"},
+             {"params",
+              {{"class", "Scene"}, {"method", "CurrentScene"}, {"pad", std::string(std::size_t{1000} << 10, 'x')}}}}
+            .dump();
     std::vector<std::future<RawReply>> replies;
     AttackOutcome outcome;
     const auto begun = SteadyClock::now();
