@@ -494,16 +494,17 @@ SettledMemory SettleMemory(const RunningProgram& program, const AgentClient& cli
                !reply["value"].get<std::string>().empty();
     };
     while (!isUp() && SteadyClock::now() < loading) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // Past the loading screen, whose growth would blur the figures: until two stretches in a row change it by less
-    // than half a megabyte either way. A stretch is a second and at least 60 frames, counted by commands, each of
-    // which takes a frame of its own: the program's own growth comes with its frames, and a machine that stalls them
-    // for a second must not pass for a settled one. What it still adds by itself in a second then is its drift, a
-    // figure for the bench: the sanitizer build keeps growing slowly for a while, and the release build does not.
-    // The base is the most that it held in those stretches, as it gives memory back now and then and takes it again.
+    // Past the loading screen, whose growth would blur the figures: until three stretches in a row change it by less
+    // than half a megabyte either way. A stretch is two seconds and at least 120 frames, counted by commands, each of
+    // which takes a frame of its own: the program's own growth comes with its frames and its loading, and a machine
+    // that stalls them, or shares two cores among several programs, must not pass for a settled one. What it still adds
+    // by itself in a second then is its drift, a figure for the bench: the sanitizer build keeps growing slowly for a
+    // while, and the release build does not. The base is the most that it held in those stretches, as it gives memory
+    // back now and then and takes it again.
     constexpr double kSettled = 0.5;
-    constexpr int kSettledStretches = 2;
-    constexpr int kStretchFrames = 60;
-    constexpr auto kStretch = std::chrono::seconds(1);
+    constexpr int kSettledStretches = 3;
+    constexpr int kStretchFrames = 120;
+    constexpr auto kStretch = std::chrono::seconds(2);
     const auto settling = SteadyClock::now() + kHangGuard;
     double driftPerSecond = 0, recentMost = 0;
     for (int settled = 0; settled < kSettledStretches && SteadyClock::now() < settling;) {
