@@ -106,20 +106,28 @@ TEST_F(AgentTest, AnswersEveryBadRequestOnceAndServesTheNext) {
 }
 
 TEST_F(AgentTest, ASilentOrHalfSentRequestHoldsUpNobody) {
+    // A hang guard for the held ones, far past the listener's deadline of 5 s: one still open then was never given up.
+    constexpr double kHangGuardSeconds = 120;
     const auto held = [&](const std::string& start) {
-        return std::async(std::launch::async, [&, start] { return client.Send(start, 30); });
+        return std::async(std::launch::async, [&, start] {
+            const auto begun = std::chrono::steady_clock::now();
+            client.Send(start, kHangGuardSeconds);
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        });
     };
     auto silent = held("");
     auto halfHeaders = held("POST /action HTTP/1.1\r\n" + client.HostLine() + "Content-Le");
     auto halfBody = held("POST /action HTTP/1.1\r\n" + client.HostLine() + "Content-Length: 100\r\n\r\n{\"cmd\"");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(client.IsAlive());
+    EXPECT_TRUE(client.IsAlive(kHangGuardSeconds));
     EXPECT_EQ(Value("ClosePopup"), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    // The listener gives up on them after its time-out.
+    // Answered while the held ones still wait for their deadline, not after it.
     for (auto* waiting : {&silent, &halfHeaders, &halfBody}) {
-        EXPECT_EQ(waiting->wait_for(std::chrono::seconds(15)), std::future_status::ready);
+        EXPECT_EQ(waiting->wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "held up by a held one";
+    }
+    // The listener gives up on them at its deadline.
+    for (auto* waiting : {&silent, &halfHeaders, &halfBody}) {
+        EXPECT_LT(waiting->get(), kHangGuardSeconds) << "closed by the hang guard, not the deadline";
     }
     EXPECT_TRUE(client.IsAlive());
 }
@@ -192,7 +200,8 @@ TEST_F(AgentTest, StoppingAnswersTheRequestInFlight) {
     auto waiting = std::async(std::launch::async, [&] { return client.Action("ClosePopup"); });
     ASSERT_TRUE(VirtualDisplay::Eventually([&] { return Agent().PendingJobs() == 1; }, 5));
     Agent().SetEnabled(false);
-    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the request hangs";
+    // A hang guard: the stop answers it at once, and this is far past that on any machine.
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "the request hangs";
     const Json reply = waiting.get();
     EXPECT_EQ(reply["status"], "13");
     EXPECT_FALSE(client.Accepts());

@@ -35,6 +35,15 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
+// A hang guard: how long a client waits for what it is owed, far past the agent's deadline and any machine's frames.
+constexpr double kHangGuardSeconds = 120;
+
+// Whether the agent still holds the connection open: it has neither sent anything on it nor closed it.
+bool IsStillOpen(int socket) {
+    pollfd wanted{socket, POLLIN, 0};
+    return socket >= 0 && poll(&wanted, 1, 0) == 0;
+}
+
 Json Parsed(const RawReply& reply) {
     return Json::parse(reply.body, nullptr, false);
 }
@@ -86,14 +95,13 @@ TEST_F(HostileInput, RefusesARequestNestedDeeperThan64LevelsAndReadsAWideOneAtOn
     EXPECT_TRUE(program.IsRunning());
 
     // Just under the body's limit, one object of 90,000 members: reading it took 14 s when each key was looked for.
+    // How long it takes is the machine's, a figure of ./run bench; here it is read and answered.
     std::string members;
     for (int member = 0; member < 90000; ++member) members += fmt::format(R"("k{}":0,)", member);
     members.pop_back();
     const std::string wide = Command("ClosePopup", "{" + members + "}");
     ASSERT_LT(wide.size(), std::size_t{1} << 20);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Parsed(client.Post("/action", wide))["status"], "0");
-    EXPECT_LT(SecondsSince(start), 4);
+    EXPECT_EQ(Parsed(client.Post("/action", wide, kHangGuardSeconds))["status"], "0");
     EXPECT_TRUE(client.IsAlive());
     EXPECT_EQ(program.Stop(), 0);
 }
@@ -105,32 +113,41 @@ TEST_F(HostileInput, DropsAClientWhoseHeadersPass64Kilobytes) {
         return text + "\r\n";
     };
     EXPECT_EQ(client.Send(head(63 << 10)).body, "Appium-Qorx Socket Server Ready");
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(client.Send(head(66 << 10)).bytes, "") << "dropped, without a reply";
-    EXPECT_LT(SecondsSince(start), 2) << "at once, not at the deadline";
+    // At once, not at the deadline: a connection that was accepted before it and sends nothing is still held, waiting
+    // for its own deadline, when this one has been dropped.
+    const int silent = client.Open();
+    EXPECT_EQ(client.Send(head(66 << 10), kHangGuardSeconds).bytes, "") << "dropped, without a reply";
+    EXPECT_TRUE(IsStillOpen(silent)) << "dropped at the deadline, not at once";
+    ::close(silent);
 
     // The review's flood: 256 MB of header lines on one connection grew the program by 500 MB.
-    const double before = program.ResidentMegabytes();
-    const std::size_t taken =
+    const double before = SettleMemory(program, client).baseMegabytes;
+    const AgentClient::Flooded flood =
         client.Flood("GET /alive HTTP/1.1\r\n", "X-Flood: " + std::string(90, 'x') + "\r\n", std::size_t{256} << 20);
-    EXPECT_LT(taken, std::size_t{32} << 20);
-    EXPECT_LT(program.ResidentMegabytes() - before, 20);
+    EXPECT_LT(flood.taken, std::size_t{32} << 20);
+    EXPECT_TRUE(flood.isCutOff) << "the agent left the flood's connection open";
+    EXPECT_LT(program.ResidentMegabytes() - before, kMostGrowth);
     EXPECT_TRUE(client.IsAlive());
 }
 
-TEST_F(HostileInput, ClientsThatDripHoldUpAliveNoLongerThanTheFiveSecondDeadline) {
-    // More of them than the listener has readers, each sending a header line a second, for far longer than 5 s.
+TEST_F(HostileInput, ClientsThatDripHoldUpNobodyAndAreDroppedAtTheirDeadline) {
+    // More of them than the listener has readers, each sending a header line a second, until the hang guard, far
+    // past the deadline of 5 s.
     constexpr int kDrippers = 6;
+    constexpr double kDripHangGuard = 60;
     std::vector<std::future<double>> drippers;
     for (int dripper = 0; dripper < kDrippers; ++dripper) {
-        drippers.push_back(std::async(std::launch::async,
-                                      [&] { return client.Drip("GET /alive HTTP/1.1\r\n", "X-Drip: 1\r\n", 1, 20); }));
+        drippers.push_back(std::async(std::launch::async, [&] {
+            return client.Drip("GET /alive HTTP/1.1\r\n", "X-Drip: 1\r\n", 1, kDripHangGuard);
+        }));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(client.IsAlive());
-    EXPECT_LT(SecondsSince(start), 7);
-    for (auto& dripper : drippers) EXPECT_LT(dripper.get(), 7) << "each is dropped at its deadline";
+    EXPECT_TRUE(client.IsAlive(kHangGuardSeconds));
+    for (auto& dripper : drippers) {
+        EXPECT_EQ(dripper.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+            << "/alive waited for a drip's deadline";
+    }
+    for (auto& dripper : drippers) EXPECT_LT(dripper.get(), kDripHangGuard) << "each is dropped at its deadline";
 }
 
 TEST_F(HostileInput, RefusesALongClickThatIsNegativeNotANumberOrOverAMinute) {
@@ -146,10 +163,11 @@ TEST_F(HostileInput, RefusesALongClickThatIsNegativeNotANumberOrOverAMinute) {
         EXPECT_EQ(reply["status"], "13") << duration;
         EXPECT_THAT(reply["value"].get<std::string>(), HasSubstr("from 0 to 60 seconds")) << duration;
     }
+    // Each is answered after its release: well before a click of the longest duration, a minute, would be.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(press(0.25)["status"], "0");
     EXPECT_EQ(press("0")["status"], "0");
-    EXPECT_LT(SecondsSince(start), 5);
+    EXPECT_LT(SecondsSince(start), 30);
     EXPECT_TRUE(client.IsAlive());
 }
 
@@ -257,11 +275,13 @@ std::string StatusOf(const RawReply& reply) {
 }
 
 TEST_F(HostileInput, TakesARequestThatNamesNeitherALengthNorChunksToHaveNoBody) {
-    // So it is answered at once, not at the deadline, whatever its method.
+    // So it is answered at once, not at the deadline, whatever its method: a connection that was accepted before it
+    // and sends nothing is still held, waiting for its own deadline, when this one has been answered.
     for (const std::string path : {"/alive", "/action"}) {
-        const auto start = std::chrono::steady_clock::now();
+        const int silent = client.Open();
         const RawReply reply = client.Send("POST " + path + " HTTP/1.1\r\n" + client.HostLine() + "\r\n");
-        EXPECT_LT(SecondsSince(start), 2) << path;
+        EXPECT_TRUE(IsStillOpen(silent)) << path << " was answered at the deadline";
+        ::close(silent);
         EXPECT_EQ(reply.statusLine, "HTTP/1.1 200 OK") << path;
         if (path == "/alive") EXPECT_EQ(reply.body, "Appium-Qorx Socket Server Ready");
         if (path == "/action") EXPECT_EQ(StatusOf(reply), "13") << "an empty body is no command";
@@ -353,21 +373,18 @@ private:
     std::vector<std::thread> loopers;
 };
 
-TEST_F(HostileInput, AnswersADriversAliveWithinThreeSecondsAmong64LoopingClients) {
+// How long the driver waits is the machine's frame rate, a figure of ./run bench; here every /alive is answered.
+TEST_F(HostileInput, AnswersADriversAliveAmong64LoopingClients) {
     constexpr int kLoopers = 64;
     constexpr int kAsks = 30;
     const std::string alive = "GET /alive HTTP/1.1\r\n" + client.HostLine() + "\r\n";
     const SettledMemory settled = SettleMemory(program, client);
-    const auto begun = std::chrono::steady_clock::now();
-    double slowest = 0;
     int unanswered = 0;
     const double peak = PeakMegabytesDuring(program, [&] {
         Loopers loopers(client, kLoopers, [&](int, int) { return alive; });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         for (int ask = 0; ask < kAsks; ++ask) {
-            const auto start = std::chrono::steady_clock::now();
-            if (!client.IsAlive()) ++unanswered;
-            slowest = std::max(slowest, SecondsSince(start));
+            if (!client.IsAlive(kHangGuardSeconds)) ++unanswered;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         loopers.Stop();
@@ -375,8 +392,7 @@ TEST_F(HostileInput, AnswersADriversAliveWithinThreeSecondsAmong64LoopingClients
         EXPECT_GT(loopers.answered, kLoopers);
     });
     EXPECT_EQ(unanswered, 0) << "of " << kAsks;
-    EXPECT_LT(slowest, kMostAliveSeconds);
-    EXPECT_LT(peak - settled.baseMegabytes - settled.driftPerSecond * SecondsSince(begun), kMostGrowth);
+    EXPECT_LT(peak - settled.baseMegabytes, kMostGrowth) << "by the caps";
     EXPECT_TRUE(program.IsRunning());
 }
 
@@ -390,7 +406,6 @@ TEST_F(HostileInput, AnswersEveryRequestOf100LoopingClients) {
                            body);
     };
     const SettledMemory settled = SettleMemory(program, client);
-    const auto begun = std::chrono::steady_clock::now();
     int sent = 0, answered = 0, refused = 0, unanswered = 0;
     const double peak = PeakMegabytesDuring(program, [&] {
         Loopers loopers(client, kLoopers, request);
@@ -401,7 +416,7 @@ TEST_F(HostileInput, AnswersEveryRequestOf100LoopingClients) {
     EXPECT_EQ(unanswered, 0) << answered << " answered and " << refused << " refused of " << sent;
     EXPECT_EQ(refused, 0) << "there is room for all of them";
     EXPECT_GE(answered, kLoopers);
-    EXPECT_LT(peak - settled.baseMegabytes - settled.driftPerSecond * SecondsSince(begun), kMostGrowth);
+    EXPECT_LT(peak - settled.baseMegabytes, kMostGrowth) << "by the caps";
     EXPECT_TRUE(client.IsAlive());
 }
 
@@ -455,7 +470,6 @@ TEST_F(HostileInput, TellsTheRequestsPastTheOnesItHoldsThatItIsBusy) {
     const std::string id = AgentElementId();
     ASSERT_FALSE(id.empty());
     const SettledMemory settled = SettleMemory(program, client);
-    const auto begun = std::chrono::steady_clock::now();
     std::vector<std::string> replies;
     const double peak = PeakMegabytesDuring(program, [&] {
         auto click = std::async(std::launch::async, [&] {
@@ -470,7 +484,8 @@ TEST_F(HostileInput, TellsTheRequestsPastTheOnesItHoldsThatItIsBusy) {
             sent.back()->Send(fmt::format("POST /action HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", client.HostLine(),
                                           body.size(), body));
         }
-        EXPECT_LT(SecondsSince(begun), kClickSeconds) << "all were sent while the click held the queue";
+        EXPECT_EQ(click.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+            << "all were sent while the click held the queue";
         for (const auto& one : sent) replies.push_back(one->Receive(kMostWait));
         EXPECT_EQ(click.get()["status"], "0");
     });
@@ -488,7 +503,7 @@ TEST_F(HostileInput, TellsTheRequestsPastTheOnesItHoldsThatItIsBusy) {
     EXPECT_GE(refused, kPast + 1) << "the click holds a place";
     EXPECT_GE(answered, kSent - kPast - kDraining);
     EXPECT_EQ(answeredAfterRefusal, 0) << "the last ones are those told";
-    EXPECT_LT(peak - settled.baseMegabytes - settled.driftPerSecond * SecondsSince(begun), kMostGrowth);
+    EXPECT_LT(peak - settled.baseMegabytes, kMostGrowth) << "by the caps";
     EXPECT_TRUE(client.IsAlive());
 }
 

@@ -152,6 +152,14 @@ void WaitForPayment(const std::filesystem::path& dataDir, int before) {
     }
 }
 
+// Whether the process has ended: gone, or a zombie that nobody has waited for yet.
+bool HasEnded(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/stat", pid));
+    std::string number, name, state;
+    status >> number >> name >> state;
+    return !status || state == "Z";
+}
+
 // Waits until the store has recorded `paid` payments in all and has none left to acknowledge; false when it never did.
 bool WaitUntilSettled(const std::filesystem::path& dataDir, int paid) {
     return VirtualDisplay::Eventually([&] {
@@ -466,7 +474,18 @@ TEST_F(KillTest, ADeliveryThatTheStoreWasNotToldOfComesAgainAndIsCreditedOnce) {
             const std::unique_ptr<ChildProcess> game =
                 Start(purchaseDir.Path(), run, {"LD_PRELOAD=" + shim.string(), fault});
             TapThroughPurchase(plan, purchaseDir.Path(), run);
-            std::this_thread::sleep_for(kPurchaseTime);
+            // Until the fault has come, however slowly a busy machine gets there; then, where the game lives on, the
+            // time that it would take to tell the store all the same.
+            const std::filesystem::path output = OutputFile(purchaseDir.Path(), run);
+            EXPECT_TRUE(VirtualDisplay::Eventually([&] {
+                return engine::ReadFile(output).value_or("").find(logged) != std::string::npos;
+            })) << name
+                << ": the fault never came";
+            if (exitCode < 0) {
+                EXPECT_TRUE(VirtualDisplay::Eventually([&] { return HasEnded(game->Pid()); })) << name;
+            } else {
+                std::this_thread::sleep_for(kPurchaseTime);
+            }
             EXPECT_EQ(game->Stop(), exitCode) << name;
         }
         const std::string output = engine::ReadFile(purchaseDir / fmt::format("output{}", run)).value_or("");
@@ -478,8 +497,9 @@ TEST_F(KillTest, ADeliveryThatTheStoreWasNotToldOfComesAgainAndIsCreditedOnce) {
         EXPECT_EQ(faulted.coins, before.coins + plan.packCoins * faulted.credited) << name;
         EXPECT_EQ(faulted.credited, isCreditStored) << name;
 
+        // Until the delivery has come again and the store has been told, or the hang guard.
         const std::unique_ptr<ChildProcess> game = Start(purchaseDir.Path(), ++run);
-        std::this_thread::sleep_for(kPurchaseTime);
+        EXPECT_TRUE(WaitUntilSettled(purchaseDir.Path(), faulted.purchases)) << name << ": never settled";
         EXPECT_EQ(game->Stop(), 0) << name;
         ExpectCleanLog(purchaseDir.Path(), run++);
         const Saved after = Read(purchaseDir.Path());

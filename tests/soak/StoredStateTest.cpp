@@ -51,7 +51,8 @@ public:
         const auto reply = client.Action("FindElement", {{"strategy", "xpath"}, {"selector", name}});
         return reply.is_object() && reply["status"] == "0" ? reply["value"]["ELEMENT"].get<std::string>() : "";
     }
-    [[nodiscard]] bool WaitFor(const std::string& name, float seconds = 20) const {
+    // By default a hang guard, far past what a screen takes to open on any machine.
+    [[nodiscard]] bool WaitFor(const std::string& name, float seconds = 120) const {
         return VirtualDisplay::Eventually([&] { return !Shown(name).empty(); }, seconds);
     }
     // Once it shows.
@@ -214,7 +215,7 @@ TEST_F(StoredStateTest, ASpinsPrizeIsNeitherLostNorPaidTwiceNorDrawnAgainWhenThe
     const auto startOnMap = [&] {
         const std::string now = DateTime(2026, 3, 4, 12, 0, 0).AddMinutes(run).Format("yyyy-MM-dd HH:mm:ss");
         auto game = Start(run, kFirstFrame, now, {"--automation", fmt::format("127.0.0.1:{}", player.client.Port())});
-        EXPECT_TRUE(player.WaitFor("btnLuckySpin", 60)) << Output(run);
+        EXPECT_TRUE(player.WaitFor("btnLuckySpin")) << Output(run);
         return game;
     };
     const auto end = [&](std::unique_ptr<ChildProcess> game, int signal) {
@@ -229,13 +230,13 @@ TEST_F(StoredStateTest, ASpinsPrizeIsNeitherLostNorPaidTwiceNorDrawnAgainWhenThe
         holdings[PrizeWheel::itemIds[sector]] += PrizeWheel::itemCounts[sector];
         return holdings;
     };
-    // The next opening shows the owed prize for its claim, and no Stop.
-    const auto claimOwed = [&] {
+    // The next opening shows the owed prize for its claim, and no Stop; until the claim is stored, or the hang guard.
+    const auto claimOwed = [&](const std::map<std::string, int>& claimed) {
         player.Tap("btnLuckySpin");
         EXPECT_TRUE(player.WaitFor("btnClaim")) << "run " << run;
         EXPECT_EQ(player.Shown("btnStop"), "") << "run " << run;
         player.Tap("btnClaim");
-        std::this_thread::sleep_for(3s);
+        EXPECT_TRUE(VirtualDisplay::Eventually([&] { return Holdings() == claimed; }, 120)) << "run " << run;
     };
 
     std::vector<std::string> prizes;
@@ -252,7 +253,7 @@ TEST_F(StoredStateTest, ASpinsPrizeIsNeitherLostNorPaidTwiceNorDrawnAgainWhenThe
         EXPECT_EQ(Holdings(), before);
 
         game = startOnMap();
-        claimOwed();
+        claimOwed(paid(before, owedFree));
         EXPECT_EQ(Holdings(), paid(before, owedFree));
         player.Tap("btnWatch");
         player.Tap("btnDone");
@@ -263,7 +264,7 @@ TEST_F(StoredStateTest, ASpinsPrizeIsNeitherLostNorPaidTwiceNorDrawnAgainWhenThe
         EXPECT_EQ(Holdings(), paid(before, owedFree));
 
         game = startOnMap();
-        claimOwed();
+        claimOwed(paid(paid(before, owedFree), owedVideo));
         EXPECT_TRUE(player.WaitFor("againText"));
         EXPECT_EQ(player.Shown("btnWatch"), "");
         end(std::move(game), SIGTERM);
@@ -293,7 +294,7 @@ TEST_F(StoredStateTest, RewardsClaimedUnderAClockSetAYearAheadComeBackOnceTheClo
     };
     const auto runAt = [&](int run, const std::string& now, const std::function<void()>& play) {
         const std::unique_ptr<ChildProcess> game = Start(run, kFirstFrame, now, automation);
-        EXPECT_TRUE(player.WaitFor("btnLuckySpin", 60)) << Output(run);
+        EXPECT_TRUE(player.WaitFor("btnLuckySpin")) << Output(run);
         std::this_thread::sleep_for(2s);
         Seen seen{.isDailyShown = Output(run).find(kDailyShown) != std::string::npos,
                   .isSpinReady = !player.Shown("luckySpinClick").empty()};

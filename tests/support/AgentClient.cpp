@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -20,8 +21,10 @@ sockaddr_in Loopback(int port) {
     return address;
 }
 
-int Connect(int port) {
+int Connect(int port, int receiveBuffer = 0) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Before the connect, so that the window that the connection offers follows it.
+    if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const sockaddr_in address = Loopback(port);
     if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket);
@@ -70,8 +73,8 @@ RawReply AgentClient::Send(const std::string& request, double timeoutSeconds) co
     return Finish(Start(request), timeoutSeconds);
 }
 
-int AgentClient::Start(const std::string& request) const {
-    const int socket = Connect(port);
+int AgentClient::Start(const std::string& request, int receiveBuffer) const {
+    const int socket = Connect(port, receiveBuffer);
     if (socket < 0) return socket;
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
@@ -111,8 +114,8 @@ std::string AgentClient::HostLine() const {
     return fmt::format("Host: 127.0.0.1:{}\r\n", port);
 }
 
-bool AgentClient::IsAlive() const {
-    return Send("GET /alive HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n", 10).body ==
+bool AgentClient::IsAlive(double timeoutSeconds) const {
+    return Send("GET /alive HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n", timeoutSeconds).body ==
            "Appium-Qorx Socket Server Ready";
 }
 
@@ -134,18 +137,24 @@ int AgentClient::Open() const {
     return Connect(port);
 }
 
-std::size_t AgentClient::Flood(const std::string& start, const std::string& line, std::size_t most) const {
+AgentClient::Flooded AgentClient::Flood(const std::string& start, const std::string& line, std::size_t most) const {
+    Flooded flooded;
     const int socket = Connect(port);
-    if (socket < 0) return 0;
-    std::size_t sent = 0;
-    for (bool isStart = true; sent < most; isStart = false) {
+    if (socket < 0) return flooded;
+    const timeval guard{.tv_sec = kFloodHangGuardSeconds, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
+    for (bool isStart = true; flooded.taken < most; isStart = false) {
         const std::string& part = isStart ? start : line;
         const ssize_t count = ::send(socket, part.data(), part.size(), MSG_NOSIGNAL);
-        if (count <= 0) break;
-        sent += static_cast<std::size_t>(count);
+        if (count <= 0) {
+            // A send that timed out is the hang guard's; any other failure is the agent's close.
+            flooded.isCutOff = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        flooded.taken += static_cast<std::size_t>(count);
     }
     close(socket);
-    return sent;
+    return flooded;
 }
 
 double AgentClient::Drip(const std::string& start, const std::string& line, double interval, double most) const {

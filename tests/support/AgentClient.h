@@ -24,12 +24,16 @@ public:
 
     // Sends the bytes as they are, waits for the other side to close, and reads the reply.
     RawReply Send(const std::string& request, double timeoutSeconds = 30) const;
-    // Sends the bytes on a connection of its own and reads nothing; the socket, or -1 when it failed.
-    int Start(const std::string& request) const;
+    // Sends the bytes on a connection of its own and reads nothing; the socket, or -1 when it failed. A receive
+    // buffer of that many bytes, when given, lets the system take a reply of up to about its size before the client
+    // reads any of it.
+    int Start(const std::string& request, int receiveBuffer = 0) const;
     // Reads the reply on a connection that Start gave, until the other side closes, and closes it.
     static RawReply Finish(int socket, double timeoutSeconds = 30);
     RawReply Post(const std::string& path, const std::string& body, double timeoutSeconds = 30) const;
-    bool IsAlive() const;
+    // Whether /alive is answered within the time. The default is what a driver waits; a test that only needs it
+    // answered gives a hang guard far beyond any machine.
+    bool IsAlive(double timeoutSeconds = 10) const;
     // One command; the reply parsed.
     nlohmann::ordered_json Action(const std::string& action, const nlohmann::ordered_json& params = {}) const;
 
@@ -38,9 +42,17 @@ public:
     // A connection that sends nothing; its socket, or -1 when it failed. The caller closes it.
     int Open() const;
 
-    // Sends the start, then the line again and again, up to `most` bytes in all or until the agent stops taking them;
-    // gives how many bytes it took.
-    std::size_t Flood(const std::string& start, const std::string& line, std::size_t most) const;
+    struct Flooded {
+        // How many bytes the agent took.
+        std::size_t taken = 0;
+        // Whether the agent closed the connection; false when `most` went out, or when nothing was taken for
+        // kFloodHangGuardSeconds.
+        bool isCutOff = false;
+    };
+    // A hang guard: far beyond any deadline of the agent, it ends a flood that the agent neither reads nor closes.
+    static constexpr int kFloodHangGuardSeconds = 60;
+    // Sends the start, then the line again and again, up to `most` bytes in all or until the agent stops taking them.
+    Flooded Flood(const std::string& start, const std::string& line, std::size_t most) const;
     // Sends the start, then one line every `interval` seconds, until the agent closes the connection or `most`
     // seconds have passed; gives how long the connection stayed open, in seconds.
     double Drip(const std::string& start, const std::string& line, double interval, double most) const;
