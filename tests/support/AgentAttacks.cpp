@@ -441,11 +441,11 @@ AttackOutcome SendWholeBodiesAtOnce(const AgentClient& client, int clients) {
 }
 
 void CheckWholeBodies(const AttackOutcome& outcome, int clients) {
-    // The bodies that the agent reads at once; the rest wait for their room, and one of them is told that the agent is
-    // busy when a new connection finds no other to give way: each of the probes, and a few more.
-    constexpr int kReadAtOnce = 6;
+    // The agent reads five bodies of 1 MB at once; the rest wait for their room, and one of them is told that the
+    // agent is busy when a new connection finds no other to give way: each of the probes, and a few more.
+    constexpr int kFewMore = 6;
     EXPECT_EQ(outcome.answered + outcome.refused, clients) << outcome.figures;
-    EXPECT_LE(outcome.refused, outcome.probes + kReadAtOnce) << outcome.figures << ", " << outcome.probes << " probes";
+    EXPECT_LE(outcome.refused, outcome.probes + kFewMore) << outcome.figures << ", " << outcome.probes << " probes";
 }
 
 bool IsBusyRefusal(const RawReply& reply) {
