@@ -138,8 +138,8 @@ class SplitAmongDrippers : public BodyRoom, public testing::WithParamInterface<i
 
 TEST_P(SplitAmongDrippers, AnswersASplitCommandBeforeTheDrippersTakeTheirTurns) {
     const int kDrippers = GetParam();
-    // The large bodies read at once: 5 MB of room over 1 MB each. Those are closed at their deadline, 5 s after their
-    // first byte, and the next five take their room. A command that waited for room behind the drippers would come
+    // The large bodies read at once: 5 MB of room over 1 MB each. Those are closed at their deadline, 5 s after they
+    // connected, and the next five take their room. A command that waited for room behind the drippers would come
     // only after nearly all of them had ended; one that does not may, on a slow enough machine, see the first five
     // end, but no more, as its own room is there when its head is read, long before the next five's deadline. Where
     // the commands and the probes of /alive need connections that the drippers hold, drippers give them up.
