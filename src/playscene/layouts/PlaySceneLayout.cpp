@@ -90,7 +90,7 @@ bool HasFullSizeBoosters(Vec2 view) {
 }
 
 // A compact row, in world units whatever the panel's scale: the faces' share of their full size, where the buttons
-// stand, and the top of their boxes.
+// stand, and the height and top of their boxes.
 struct CompactRow {
     static constexpr float kFaceShare = 0.96f;
     static constexpr float kBoxMargin = 0.02f;
@@ -99,10 +99,11 @@ struct CompactRow {
         constexpr float kClearance = 0.04f;
         const float buttonY = BannerTop(view) + kClearance + kFaceShare * (kFaceHalfHeight + kSlotDrop);
         const float boxHeight = 2 * kFaceHalfHeight * kFaceShare + 2 * kBoxMargin;
-        return {.buttonY = buttonY, .boxTop = buttonY - kSlotDrop * kFaceShare + boxHeight / 2};
+        return {.buttonY = buttonY, .boxHeight = boxHeight, .boxTop = buttonY - kSlotDrop * kFaceShare + boxHeight / 2};
     }
 
     float buttonY;
+    float boxHeight;
     float boxTop;
 };
 
@@ -233,7 +234,7 @@ BoosterFit FitBoosters(Vec2 view, float base) {
     const CompactRow row = CompactRow::For(view);
     const float faceScale = CompactRow::kFaceShare / scale;
     const Vec2 box{kBoosterBox.x * std::max(1.0f, kReferencePixelsPerUnit / pixelsPerUnit / scale),
-                   (2 * kFaceHalfHeight * CompactRow::kFaceShare + 2 * CompactRow::kBoxMargin) / scale};
+                   row.boxHeight / scale};
     return {.y = row.buttonY - base - fit.buttonY,
             .pitch = std::max(kBoosterPitch, box.x + kBoxGap),
             .box = box,
