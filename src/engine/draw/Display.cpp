@@ -1,6 +1,9 @@
 #include "engine/draw/Display.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <deque>
 
 #include "engine/base/Error.h"
 #include "engine/draw/Painter.h"
@@ -29,6 +32,63 @@ bool DriverShowsWindows() {
 
 }  // namespace
 
+// The fences of the frames that the device may still be drawing, oldest first; where it has none, each frame is
+// waited for whole. Lives while the renderer's context does, which is current on this thread.
+class Display::FramesInFlight {
+    using Finish = void(APIENTRY*)();
+
+public:
+    FramesInFlight() {
+        if (!SDL_GL_GetCurrentContext()) return;
+        finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+        if (!SDL_GL_ExtensionSupported("GL_ARB_sync")) return;
+        fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        clientWait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        deleteSync = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    }
+    ~FramesInFlight() {
+        for (GLsync sync : fences) deleteSync(sync);
+    }
+    FramesInFlight(const FramesInFlight&) = delete;
+    FramesInFlight& operator=(const FramesInFlight&) = delete;
+
+    // After a frame has been presented: returns once no more than kFramesAhead frames are still to be drawn.
+    void Presented() {
+        GLsync sync = HasFences() ? fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+        if (!sync) {
+            if (finish) finish();
+            return;
+        }
+        fences.push_back(sync);
+        while (fences.size() > kFramesAhead) {
+            Wait(fences.front());
+            deleteSync(fences.front());
+            fences.pop_front();
+        }
+    }
+
+private:
+    // The frame just presented may be drawn while the next one is made, and no other.
+    static constexpr std::size_t kFramesAhead = 1;
+
+    bool HasFences() const { return fence && clientWait && deleteSync; }
+
+    // Until the device has drawn all before the fence, however long that takes: it always gets there, and the frame
+    // is not given up on, as then its memory would not be. A device that has lost it answers at once.
+    void Wait(GLsync sync) const {
+        constexpr GLuint64 kSliceNanoseconds = 100'000'000;
+        for (GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;; flags = 0) {
+            if (clientWait(sync, flags, kSliceNanoseconds) != GL_TIMEOUT_EXPIRED) return;
+        }
+    }
+
+    Finish finish = nullptr;
+    PFNGLFENCESYNCPROC fence = nullptr;
+    PFNGLCLIENTWAITSYNCPROC clientWait = nullptr;
+    PFNGLDELETESYNCPROC deleteSync = nullptr;
+    std::deque<GLsync> fences;
+};
+
 std::string Screen::GraphicsName() {
     SDL_RendererInfo info{};
     return current && SDL_GetRendererInfo(current->Device(), &info) == 0 ? info.name : "";
@@ -54,11 +114,13 @@ Display::Display(Kind kind, const std::string& title) {
         device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (isWindow ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!device) throw Error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
     painter = std::make_unique<Painter>(device);
+    inFlight = std::make_unique<FramesInFlight>();
     current = this;
 }
 
 Display::~Display() {
     current = nullptr;
+    inFlight.reset();
     painter.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -81,6 +143,7 @@ void Display::Present() {
     SDL_GetRendererOutputSize(device, &width, &height);
     painter->Paint(Letterboxed({width, height}));
     SDL_RenderPresent(device);
+    inFlight->Presented();
 }
 
 Image Display::Capture(int width, int height, const Camera* only) {

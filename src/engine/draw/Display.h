@@ -1,4 +1,7 @@
 // The window with its graphics device, showing the screen letterboxed; or a hidden one for captures. One at a time.
+// A frame is presented only once the one before it has been drawn: the device takes frames faster than it draws them
+// when it is slow or starved of time, and holds each one's commands until it has, so without that bound a stall would
+// hold several frames' worth at once. At most one frame is drawn while the next is made, as on a device that keeps up.
 #pragma once
 
 #include <memory>
@@ -25,7 +28,7 @@ public:
     // The display there is; without one, an offscreen one is made, and lasts for the rest of the run.
     static Display& Any();
 
-    // Draws the world into the window.
+    // Draws the world into the window, once the frame before it has been drawn.
     void Present();
     // Draws the world, or one camera's view of it, into an image.
     Image Capture(int width, int height, const Camera* only = nullptr);
@@ -40,9 +43,12 @@ private:
     // Where the screen lies in something of that size.
     static Rect Letterboxed(Vec2 size);
 
+    class FramesInFlight;
+
     SDL_Window* window = nullptr;
     SDL_Renderer* device = nullptr;
     std::unique_ptr<Painter> painter;
+    std::unique_ptr<FramesInFlight> inFlight;
 };
 
 }  // namespace engine
