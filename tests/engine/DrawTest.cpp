@@ -71,6 +71,40 @@ TEST_F(DrawTest, SpritesTextAndParticlesShareFewDrawCalls) {
     EXPECT_FALSE(burst.IsAlive());
 }
 
+TEST_F(DrawTest, AViewportHoldsWhatItsCameraDrawsAndTouches) {
+    camera.layers = MaskOf(0);
+    Node& inset = Node::Create("inset");
+    inset.SetPosition({100, 0, 0});
+    auto& narrow = inset.Add<Camera>();
+    narrow.layers = MaskOf(1);
+    narrow.depth = 1;
+    narrow.viewport = Rect{{0, 0}, {320, 1136}};
+    for (auto [side, rgb] : {std::pair(60.0f, 0xffffff), std::pair(2.0f, 0xff0000)}) {
+        // The smaller square lies nearer.
+        Node& square = inset.AddChild("square", {0, 0, side / 100});
+        square.SetLayer(1);
+        square.Add<Shape>(Vec2(side), Color::Hex(rgb));
+        square.Add<HitBox>(Vec2(side));
+    }
+
+    // The view takes the viewport's shape: the left half of the screen is narrow.
+    EXPECT_THAT(narrow.ViewSize(), IsNear(Vec2(11.2676f, 40)));
+    EXPECT_THAT(narrow.WorldToScreen({100, 0}), IsNear(Vec2(160, 568)));
+    EXPECT_THAT(narrow.ScreenToWorld({320, 1136}), IsNear(Vec2(105.6338f, 20)));
+    const engine::Image image = game.Capture();
+    const auto pixel = [&](Vec2 screenPoint) {
+        return image.At(RoundToInt(screenPoint.x), image.height - 1 - RoundToInt(screenPoint.y));
+    };
+    EXPECT_THAT(pixel({160, 568}), Looks(0xff0000));
+    EXPECT_THAT(pixel({10, 10}), Looks(0xffffff));
+    // The white square reaches far past the view, but not past the viewport.
+    EXPECT_THAT(pixel({330, 568}), Looks(0x000000));
+    EXPECT_THAT(pixel({630, 10}), Looks(0x000000));
+
+    EXPECT_EQ(Collision::Ray(narrow, {160, 568}).size(), 2u);
+    EXPECT_TRUE(Collision::Ray(narrow, {480, 568}).empty());
+}
+
 TEST(View, IsTwentyUnitsHighUnlessTheScreenIsNarrow) {
     Game game({.boot = Boot::EngineOnly, .width = 720, .height = 1600});
     auto& camera = Node::Create("camera").Add<Camera>();

@@ -30,8 +30,9 @@ fs::path AssetsCopy::LevelFile(int number, const std::string& set) const {
     return LevelFolder(set) / fmt::format("{}.txt", number);
 }
 
-EditorGame::EditorGame(const std::vector<std::string>& levelTexts, bool keepShipped)
-    : AssetsCopy(levelTexts, keepShipped), Puzzle(Untouched{}, {.assetsDir = Path(), .editor = true}) {
+EditorGame::EditorGame(const std::vector<std::string>& levelTexts, bool keepShipped, int width, int height)
+    : AssetsCopy(levelTexts, keepShipped),
+      Puzzle(Untouched{}, {.width = width, .height = height, .assetsDir = Path(), .editor = true}) {
     if (!WaitUntil([] { return EditSceneHandler::Current() != nullptr; })) throw std::runtime_error("No editor");
     Step(2);
 }

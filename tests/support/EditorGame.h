@@ -28,7 +28,9 @@ struct AssetsCopy {
 // A Puzzle, so that a test play can be played.
 class EditorGame : public AssetsCopy, public Puzzle {
 public:
-    explicit EditorGame(const std::vector<std::string>& levelTexts = {}, bool keepShipped = true);
+    // On a screen of the given size, in pixels.
+    explicit EditorGame(const std::vector<std::string>& levelTexts = {}, bool keepShipped = true, int width = 640,
+                        int height = 1136);
 
     EditSceneHandler& Editor() const;
     EditCtrl& EditBoard() const { return *Editor().editCtrl; }

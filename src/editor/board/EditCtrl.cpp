@@ -7,6 +7,7 @@
 #include "board/bubble/BubbleHandler.h"
 #include "core/pool/TWPool.h"
 #include "device/Device.h"
+#include "ui/scene/Scene.h"
 
 namespace {
 
@@ -212,8 +213,9 @@ std::vector<Data::Bubble> EditCtrl::GetCreators() const {
     return Records(Layer::Creator, true);
 }
 
+// A popup over the editor is modal, though it lies beside the panel rather than over it.
 bool EditCtrl::IsInputBlocked() const {
-    return device::Device::Get().alerts->IsShowing();
+    return device::Device::Get().alerts->IsShowing() || Scene::IsPopupOpen();
 }
 
 Point EditCtrl::CellAt(Vec2 screenPoint) const {
@@ -222,6 +224,7 @@ Point EditCtrl::CellAt(Vec2 screenPoint) const {
 }
 
 void EditCtrl::Update() {
+    if (controls) controls->takesPointer = !IsInputBlocked();
     if (IsInputBlocked()) {
         prevPoint = kNoPoint;
         return;

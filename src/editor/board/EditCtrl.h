@@ -3,8 +3,9 @@
 // brush is one record whose type chooses the layer and whose type and colour are painted.
 //
 // Left button paints and right button erases; with Q the whole row, W the neighbours, E and R a diagonal of three,
-// and with X two rows are inserted (left) or removed (right). The arrow keys move and scale the board. Input rests
-// while an alert shows; the engine keeps presses on the panel and keys typed into a field away from it.
+// and with X two rows are inserted (left) or removed (right). The arrow keys move and scale the board. Input rests,
+// and the editor's canvas with it, while an alert or a popup shows; the engine keeps presses on the panel and keys
+// typed into a field away from it.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "board/grid/Coordinate.h"
 #include "data/levels/Level.h"
 #include "engine/Vocabulary.h"
+#include "engine/canvas/Canvas.h"
 
 class BubbleHandler;
 
@@ -31,6 +33,8 @@ public:
     Ref<Node> board;
     // The part of the screen that the board fills across, in screen pixels, from the lower left.
     std::function<Rect()> boardArea;
+    // The canvas of the bar, the palette and the panel, which rests whenever the board does.
+    Ref<engine::Canvas> controls;
     // The brush: only its type `t` and colour `c` count.
     Data::Bubble currentBubble;
     Point prevPoint = kNoPoint;

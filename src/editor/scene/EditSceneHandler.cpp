@@ -54,6 +54,8 @@ LevelFolder EditSceneHandler::Folder() const {
 void EditSceneHandler::OnEnterScene(const Value& /*param*/) {
     // The banner would cover the palette.
     Tarnwell::Context::AdManager->HideBanner();
+    // Popups, such as the offer that follows a test play's interstitials, show whole beside the panel.
+    if (editCtrl->boardArea) Scene::SetPopupArea(editCtrl->boardArea());
     Subscribe();
     editCtrl->Init();
     Reread();
@@ -103,6 +105,7 @@ void EditSceneHandler::OnLeaveScene() {
     panel.OnRandomGenerator.Unsubscribe(*this);
     panel.OnGetRandomGeneratorLevel.Unsubscribe(*this);
     editCtrl->Delete();
+    Scene::SetPopupArea({});
     // Play counts every bubble out of the pool as its own.
     if (currentBubble) TWPool::Abandon(currentBubble->Owner());
     currentBubble = nullptr;

@@ -243,7 +243,7 @@ void BuildEditScene(Node& root) {
     handler.conditions = conditions;
 
     Node& canvas = root.AddChild("panel");
-    canvas.Add<Canvas>();
+    editCtrl.controls = canvas.Add<Canvas>();
     const float width = Canvas::Size().x - kPanelWidth;
     BuildBar(canvas, handler, width);
     BuildPalette(canvas, handler, width);

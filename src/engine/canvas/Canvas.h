@@ -27,6 +27,8 @@ public:
     int order;
     // Takes all touches and keys from whatever lies below.
     bool isModal = false;
+    // While false it still shows, and lets the pointer through to what lies below.
+    bool takesPointer = true;
     // The back key, for the topmost modal canvas.
     Event<> onBack;
 

@@ -21,12 +21,21 @@ std::vector<Camera*> Camera::All() {
 Camera::Fit Camera::CurrentFit() const {
     // The screen that the view is designed for must count as fitting its height, whatever the rounding.
     constexpr float kTolerance = 1e-6f;
-    return Screen::Aspect() < leastView.x / leastView.y - kTolerance ? Fit::Width : Fit::Height;
+    return Aspect() < leastView.x / leastView.y - kTolerance ? Fit::Width : Fit::Height;
+}
+
+float Camera::Aspect() const {
+    const Vec2 size = ScreenArea().Size();
+    return size.y > 0 ? size.x / size.y : Screen::Aspect();
 }
 
 Vec2 Camera::ViewSize() const {
-    if (CurrentFit() == Fit::Width) return {leastView.x, leastView.x / Screen::Aspect()};
-    return {leastView.y * Screen::Aspect(), leastView.y};
+    if (CurrentFit() == Fit::Width) return {leastView.x, leastView.x / Aspect()};
+    return {leastView.y * Aspect(), leastView.y};
+}
+
+Rect Camera::ScreenArea() const {
+    return viewport.value_or(Rect{{0, 0}, Screen::Size()});
 }
 
 Rect Camera::Extents() const {
@@ -39,11 +48,13 @@ Rect Camera::WorldView() const {
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {
-    return WorldView().At(screenPoint / Screen::Size());
+    const Rect area = ScreenArea();
+    return WorldView().At((screenPoint - area.min) / area.Size());
 }
 
 Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
-    return (worldPoint - WorldView().min) / ViewSize() * Screen::Size();
+    const Rect area = ScreenArea();
+    return area.At((worldPoint - WorldView().min) / ViewSize());
 }
 
 Image Camera::Capture(int width, int height) {

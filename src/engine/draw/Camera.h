@@ -1,5 +1,7 @@
 // An orthographic view of some layers, centred on its node's position (whose z, rotation and scale do not matter).
-// Cameras draw in depth order, lowest first. The view is 20 units high, or 11.2676 wide on a narrower screen.
+// Cameras draw in depth order, lowest first. The view is 20 units high, or 11.2676 wide on a narrower screen. A camera
+// may draw into a part of the screen only, its viewport: the view then takes that part's shape, and nothing it sees
+// is drawn, or touched, outside it.
 #pragma once
 
 #include <optional>
@@ -24,7 +26,7 @@ public:
 
     float depth = 0;
     LayerMask layers = kAllLayers;
-    // Fills the screen before the camera draws.
+    // Fills the screen, or the viewport, before the camera draws.
     std::optional<Color> background;
     bool isMain = false;
     // The view is the smallest one of the screen's shape that holds this much.
@@ -33,6 +35,8 @@ public:
     Origin origin = Origin::Center;
     // The pixel size that layouts are designed for; it does not change the view.
     Vec2 nativeResolution{640, 960};
+    // In screen points; the whole screen when empty.
+    std::optional<Rect> viewport;
 
     // Which side of `leastView` the screen fits exactly.
     Fit CurrentFit() const;
@@ -42,6 +46,9 @@ public:
     Rect WorldView() const;
     bool Sees(const Node& node) const { return (layers & MaskOf(node.Layer())) != 0; }
 
+    // The viewport, or the whole screen, in screen points.
+    Rect ScreenArea() const;
+    bool Covers(Vec2 screenPoint) const { return ScreenArea().Contains(screenPoint); }
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 
@@ -51,6 +58,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Of the screen area; that of the screen while the area is empty.
+    float Aspect() const;
 };
 
 }  // namespace engine

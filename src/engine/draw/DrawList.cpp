@@ -51,21 +51,30 @@ std::span<const Batch> DrawList::ForCamera(const Camera& camera, Vec2 outputSize
         if (camera.layers & MaskOf(item.from.layer)) visible.push_back(item);
     }
     std::stable_sort(visible.begin(), visible.end(), [](const Item& a, const Item& b) { return a.z > b.z; });
-    return Build(visible, camera.WorldView(), outputSize);
+    return Build(visible, camera.WorldView(), OutputArea(camera, outputSize));
+}
+
+Rect DrawList::OutputArea(const Camera& camera, Vec2 outputSize) {
+    // Screen points run up from the lower left, output pixels down from the upper left.
+    const Vec2 scale = outputSize / Screen::Size();
+    const Rect area = camera.ScreenArea();
+    return {{area.min.x * scale.x, (Screen::Size().y - area.max.y) * scale.y},
+            {area.max.x * scale.x, (Screen::Size().y - area.min.y) * scale.y}};
 }
 
 std::span<const Batch> DrawList::ForCanvas(const Canvas& canvas, Vec2 outputSize) {
     canvas.Layout();
     visible.clear();
     Walk(canvas.Owner(), {}, visible);
-    return Build(visible, {{0, 0}, Screen::Size()}, outputSize);
+    return Build(visible, {{0, 0}, Screen::Size()}, {{0, 0}, outputSize});
 }
 
-std::span<const Batch> DrawList::Build(std::span<const Item> items, const Rect& view, Vec2 outputSize) {
-    const Vec2 scale = outputSize / view.Size();
-    const Affine worldToOutput{{scale.x, 0}, {0, -scale.y}, 1, {-view.min.x * scale.x, view.max.y * scale.y, 0}};
+std::span<const Batch> DrawList::Build(std::span<const Item> items, const Rect& view, const Rect& output) {
+    const Vec2 scale = output.Size() / view.Size();
+    const Affine worldToOutput{
+        {scale.x, 0}, {0, -scale.y}, 1, {output.min.x - view.min.x * scale.x, output.min.y + view.max.y * scale.y, 0}};
     used = 0;
-    for (const Item& item : items) Guarded([&] { Add(item, worldToOutput, {{0, 0}, outputSize}); });
+    for (const Item& item : items) Guarded([&] { Add(item, worldToOutput, output); });
     return {batches.data(), used};
 }
 

@@ -39,6 +39,8 @@ public:
     // The batches in drawing order, valid until the next call.
     std::span<const Batch> ForCamera(const Camera& camera, Vec2 outputSize);
     std::span<const Batch> ForCanvas(const Canvas& canvas, Vec2 outputSize);
+    // Where the camera's viewport lies in the output.
+    static Rect OutputArea(const Camera& camera, Vec2 outputSize);
 
 private:
     // What a node hands down to its subtree.
@@ -54,7 +56,8 @@ private:
     };
 
     static void Walk(Node& node, Inherited inherited, std::vector<Item>& items);
-    std::span<const Batch> Build(std::span<const Item> items, const Rect& view, Vec2 outputSize);
+    // Maps the view onto the part `output` of the output, and clips to it.
+    std::span<const Batch> Build(std::span<const Item> items, const Rect& view, const Rect& output);
     void Add(const Item& item, const Affine& worldToOutput, const Rect& output);
     Batch& BatchFor(Texture* texture, Blend blend, const Rect& clip, const Rect& bounds);
 

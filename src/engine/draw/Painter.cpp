@@ -61,9 +61,10 @@ void Painter::Paint(const Rect& area, const Camera* only) {
         const std::vector<Camera*> live = Camera::All();
         cameras.assign(live.begin(), live.end());
     }
-    // A background hides all that lies below it, so drawing begins with the last one.
-    const auto lastBackground = std::find_if(cameras.rbegin(), cameras.rend(),
-                                             [](const Camera* camera) { return camera->background.has_value(); });
+    // A background hides all that lies below it, so drawing begins with the last one that fills the screen.
+    const auto lastBackground = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+        return camera->background.has_value() && !camera->viewport;
+    });
     Color background = only ? Color::Clear() : Color::Black();
     if (lastBackground != cameras.rend()) {
         background = *(*lastBackground)->background;
@@ -77,11 +78,25 @@ void Painter::Paint(const Rect& area, const Camera* only) {
 
     UseArea(area);
     list.Gather();
-    for (const Camera* camera : cameras) PaintView(list.ForCamera(*camera, area.Size()), area);
+    for (const Camera* camera : cameras) {
+        if (camera->viewport && camera->background) FillViewport(*camera, area.Size());
+        PaintView(list.ForCamera(*camera, area.Size()), area);
+    }
     if (!only) {
         for (const Canvas* canvas : Canvas::All()) PaintView(list.ForCanvas(*canvas, area.Size()), area);
     }
     SDL_RenderSetClipRect(device.get(), nullptr);
+}
+
+void Painter::FillViewport(const Camera& camera, Vec2 outputSize) const {
+    const Color& shown = *camera.background;
+    const Color color{shown.r * shown.a, shown.g * shown.a, shown.b * shown.a, shown.a};
+    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
+    const SDL_Rect place = Pixels(DrawList::OutputArea(camera, outputSize));
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(device.get(), Premultiplied());
+    SDL_SetRenderDrawColor(device.get(), byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    SDL_RenderFillRect(device.get(), &place);
 }
 
 void Painter::UseArea(const Rect& area) const {

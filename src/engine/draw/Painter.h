@@ -26,6 +26,8 @@ private:
     void PaintDimmed(const Batch& dim, std::span<const Batch> batches, const Rect& area);
     void Draw(const Batch& batch);
     void UseArea(const Rect& area) const;
+    // With the background of a camera that draws into a part of the screen.
+    void FillViewport(const Camera& camera, Vec2 outputSize) const;
     SDL_Texture* Upload(Texture& texture);
     // Makes room for another atlas page by dropping those that no recent frame has shown.
     void ReleaseIdlePages();

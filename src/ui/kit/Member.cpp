@@ -1,6 +1,7 @@
 #include "ui/kit/Member.h"
 
 #include "engine/base/Error.h"
+#include "ui/fit/ViewCover.h"
 #include "ui/scene/Scene.h"
 #include "ui/touch/Kit2dUICamera.h"
 
@@ -45,10 +46,11 @@ Member::Member(Node& memberRoot)
 }
 
 Sprite& Member::Backdrop(Color color, float z) const {
-    const Vec2 cover = cam.ViewSize() * 1.1f;
+    const Vec2 cover = cam.ViewSize() * ViewCover::kOversize;
     Sprite& backdrop = Plate("bg", "ui_white", {0, 0, z}, cover);
     backdrop.SetTint(color);
     backdrop.Owner().Add<HitBox>(cover);
+    backdrop.Owner().Add<ViewCover>().cam = cam;
     return backdrop;
 }
 

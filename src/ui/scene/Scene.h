@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,11 @@ public:
     static bool IsChangingEngineScene();
     static float LoadingProgress();
     static void SetLoadingProgress(float progress);
+
+    // Where popups are drawn and touched, in screen points; the whole screen when empty. A scene that keeps part of the
+    // screen for controls of its own narrows it while it is current. Open popups follow at once.
+    static void SetPopupArea(std::optional<Rect> area);
+    static std::optional<Rect> PopupArea();
 
     static bool ShowPopup(const std::string& popupName, const Value& param = {}, CloseCallback onClose = {});
     // Shows it now when no popup is open, else when the top one has closed.

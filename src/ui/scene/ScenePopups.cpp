@@ -78,6 +78,7 @@ void ShowTopPopup() {
     Debugger::Assert(camera != nullptr, "popupCamera is null");
     const Camera* prevCamera = prevPopup ? Scene::GetCamera(prevPopup) : nullptr;
     if (camera) camera->depth = prevCamera ? prevCamera->depth + 1 : state.popupBaseDepth;
+    if (camera) camera->viewport = state.popupArea;
 
     ++state.popupShowAnimationCount;
     const auto show = [popup, prevPopup, param = item.param](bool skipAnim) {
@@ -173,6 +174,22 @@ std::string NameList(auto&& items) {
 }
 
 }  // namespace
+
+void Scene::SetPopupArea(std::optional<Rect> area) {
+    SceneState& state = SceneState::Get();
+    state.popupArea = area;
+    for (const PopupItem& item : state.popupStack) {
+        if (!item.hasShown || !item.popup) continue;
+        Node* popup = item.popup;
+        if (Camera* camera = GetCamera(popup)) camera->viewport = area;
+        // A raised curtain takes the new view's size.
+        if (const Node* curtain = GetCurtain(popup); curtain && curtain->IsActiveSelf()) SetCurtain(popup, true);
+    }
+}
+
+std::optional<Rect> Scene::PopupArea() {
+    return SceneState::Get().popupArea;
+}
 
 bool Scene::ShowPopup(const std::string& popupName, const Value& param, CloseCallback onClose) {
     SceneState& state = SceneState::Get();

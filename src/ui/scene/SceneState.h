@@ -69,6 +69,8 @@ struct SceneState {
     std::vector<Scene::PopupItem> popupStack;
     CircularQuene<std::string> sceneHistory{kHistoryLength};
     float popupBaseDepth = 0;
+    // Every popup camera's viewport.
+    std::optional<Rect> popupArea;
     float sceneChangeTime = 1;
     bool moveBackward = false;
     bool hasEnteredFirstScene = false;

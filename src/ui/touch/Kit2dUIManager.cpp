@@ -137,9 +137,11 @@ std::optional<Touch> Kit2dUIManager::ReadMouse() const {
     return touch;
 }
 
-// The first camera that hits any box decides, which is how curtains and backdrops swallow touches.
+// The first camera that hits any box decides, which is how curtains and backdrops swallow touches. A camera that draws
+// into a part of the screen only is not touched beside it.
 Kit2dUIItem* Kit2dUIManager::RaycastForUIItem(Vec2 screenPoint) const {
     for (const Kit2dUICamera* marker : sortedCameras) {
+        if (!marker->HostCamera().Covers(screenPoint)) continue;
         const Vec2 point = marker->HostCamera().ScreenToWorld(screenPoint);
         const std::vector<HitBox*> hits = Collision::Ray(point, marker->FilteredMask() & raycastLayerMask);
         if (!hits.empty()) return hits.front()->Owner().Find<Kit2dUIItem>();

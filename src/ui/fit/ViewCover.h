@@ -1,0 +1,25 @@
+// Keeps its node's sprite and touch box a share larger than a camera's view, in world units, so that they cover that
+// view whatever shape it takes while they show: a popup drawn into part of the screen has a view of that part's shape.
+#pragma once
+
+#include "engine/Vocabulary.h"
+
+class ViewCover : public Component {
+public:
+    // Of the view's size on each side, so that no edge shows while the camera's node moves a little.
+    static constexpr float kOversize = 1.1f;
+
+    Ref<Camera> cam;
+
+    // The size that covers the camera's view.
+    Vec2 CoverSize() const { return cam->ViewSize() * kOversize; }
+
+protected:
+    void OnEnable() override { Fit(); }
+    void OnFrame() override { Fit(); }
+
+private:
+    void Fit();
+
+    Vec2 fitted{0};
+};
