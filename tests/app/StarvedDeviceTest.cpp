@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -33,10 +34,14 @@ std::vector<pid_t> DeviceThreads(pid_t pid) {
     return found;
 }
 
-// While it lives, the given threads may run on one core only, and only when nothing else wants it; a thread of its
-// own wants it all the time. So they are all but stopped, and the rest of the program is not.
+// While it lives, the given threads may run on one core only, which threads of its own keep busy, so that they get
+// a small share of it; the rest of the program runs as before. Only what any user may change and change back is
+// changed: the threads' cores, not their priority.
 class StarvedThreads {
 public:
+    // Each of them gets about one part in this many of its core.
+    static constexpr int kShares = 12;
+
     explicit StarvedThreads(std::vector<pid_t> threads) : threads(std::move(threads)) {
         cpu_set_t allowed;
         sched_getaffinity(0, sizeof allowed, &allowed);
@@ -44,26 +49,24 @@ public:
         while (core > 0 && !CPU_ISSET(core, &allowed)) --core;
         CPU_ZERO(&one);
         CPU_SET(core, &one);
-        busy = std::thread([this] {
-            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
-            while (!isDone) {
-            }
-        });
-        const sched_param plain{};
+        for (int share = 1; share < kShares; ++share) {
+            busy.emplace_back([this] {
+                pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+                while (!isDone) {
+                }
+            });
+        }
         for (const pid_t thread : this->threads) {
-            sched_getaffinity(thread, sizeof saved[thread], &saved[thread]);
+            EXPECT_EQ(sched_getaffinity(thread, sizeof saved[thread], &saved[thread]), 0) << thread;
             EXPECT_EQ(sched_setaffinity(thread, sizeof one, &one), 0) << thread;
-            EXPECT_EQ(sched_setscheduler(thread, SCHED_IDLE, &plain), 0) << thread;
         }
     }
     ~StarvedThreads() {
-        const sched_param plain{};
         for (const pid_t thread : threads) {
-            sched_setscheduler(thread, SCHED_OTHER, &plain);
-            sched_setaffinity(thread, sizeof saved[thread], &saved[thread]);
+            EXPECT_EQ(sched_setaffinity(thread, sizeof saved[thread], &saved[thread]), 0) << thread;
         }
         isDone = true;
-        busy.join();
+        for (std::thread& thread : busy) thread.join();
     }
     StarvedThreads(const StarvedThreads&) = delete;
     StarvedThreads& operator=(const StarvedThreads&) = delete;
@@ -73,7 +76,7 @@ private:
     std::map<pid_t, cpu_set_t> saved;
     cpu_set_t one{};
     std::atomic<bool> isDone = false;
-    std::thread busy;
+    std::vector<std::thread> busy;
 };
 
 TEST(StarvedDevice, HoldsNoMoreFramesThanADeviceThatKeepsUp) {
@@ -83,6 +86,8 @@ TEST(StarvedDevice, HoldsNoMoreFramesThanADeviceThatKeepsUp) {
     // What the device may hold while the game waits for it, the frame that it draws and the one that is made, and the
     // program's own drift meanwhile: a frame's commands come to under 1 MB.
     constexpr double kMostGrowth = 8;
+    // The software renderer, whatever graphics the machine has, as its threads are the ones to starve.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     const int port = AgentClient::FreePort();
     const AgentClient client(port);
     const RunningProgram program({"--automation", fmt::format("127.0.0.1:{}", port)});

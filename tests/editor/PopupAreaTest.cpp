@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "device/Device.h"
 #include "support/EditorGame.h"
 #include "support/StandIns.h"
 #include "ui/scene/Scene.h"
@@ -102,10 +103,23 @@ TEST_P(EditorPopupArea, ShowsEveryPopupOfATestPlayWhole) {
     ASSERT_TRUE(game.WaitUntil([] { return EditSceneHandler::Current() != nullptr; }));
     game.Step(2);
     EXPECT_TRUE(Holds(playArea, DrawnArea(offer))) << Text(DrawnArea(offer)) << " in " << Text(playArea);
+
+    // The editor rests under it, its panel and its board alike, and its close button works.
     const std::string board = game.Layer();
+    game.Click("btnClear");
+    game.Paint({1, 1});
+    EXPECT_EQ(game.Layer(), board) << "under the offer";
     game.Tap("AdsFreePopup/btnClose");
-    ASSERT_TRUE(game.WaitUntil([] { return !Scene::IsPopupOpen(); }));
+    ASSERT_TRUE(game.WaitUntil([] { return !Scene::IsPopupOpen() && !Scene::IsPopupClosing(); }));
     EXPECT_EQ(game.Layer(), board);
+
+    // The back key closes it, and does not ask whether to leave the editor.
+    Scene::ShowPopup("AdsFreePopup");
+    WaitForPopup(game, "AdsFreePopup");
+    game.Back();
+    ASSERT_TRUE(game.WaitUntil([] { return !Scene::IsPopupOpen(); }));
+    EXPECT_FALSE(device::Device::Get().alerts->IsShowing());
+    EXPECT_NE(EditSceneHandler::Current(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EditorPopupArea, testing::ValuesIn(kSizes),

@@ -7,6 +7,7 @@
 #include "board/bubble/BubbleHandler.h"
 #include "core/pool/TWPool.h"
 #include "device/Device.h"
+#include "engine/canvas/CanvasInput.h"
 #include "ui/scene/Scene.h"
 
 namespace {
@@ -213,9 +214,10 @@ std::vector<Data::Bubble> EditCtrl::GetCreators() const {
     return Records(Layer::Creator, true);
 }
 
-// A popup over the editor is modal, though it lies beside the panel rather than over it.
-bool EditCtrl::IsInputBlocked() const {
-    return device::Device::Get().alerts->IsShowing() || Scene::IsPopupOpen();
+// A popup over the editor is modal, though it lies beside the panel rather than over it, until it has gone from the
+// screen.
+bool EditCtrl::IsInputBlocked() {
+    return device::Device::Get().alerts->IsShowing() || Scene::IsPopupOpen() || Scene::IsPopupClosing();
 }
 
 Point EditCtrl::CellAt(Vec2 screenPoint) const {
@@ -224,9 +226,11 @@ Point EditCtrl::CellAt(Vec2 screenPoint) const {
 }
 
 void EditCtrl::Update() {
-    if (controls) controls->takesPointer = !IsInputBlocked();
     if (IsInputBlocked()) {
         prevPoint = kNoPoint;
+        // A field of the panel that had the keyboard lets it go, so that the keys reach what lies above.
+        const Node* selected = engine::CanvasInput::Selected();
+        if (controls && selected && selected->IsWithin(controls->Owner())) engine::CanvasInput::Select(nullptr);
         return;
     }
     bool isTwoLines = false;

@@ -35,6 +35,8 @@ public:
     std::function<Rect()> boardArea;
     // The canvas of the bar, the palette and the panel, which rests whenever the board does.
     Ref<engine::Canvas> controls;
+    // Whether the board and its canvas rest: an alert or a popup shows.
+    static bool IsInputBlocked();
     // The brush: only its type `t` and colour `c` count.
     Data::Bubble currentBubble;
     Point prevPoint = kNoPoint;
@@ -115,7 +117,6 @@ private:
     void LayTiles();
     void Fill(const std::vector<Point>& cells);
     std::vector<Data::Bubble> Records(Layer layer, bool needsBubble) const;
-    bool IsInputBlocked() const;
     // The targets of a held Q, W, E or R, or of none: the cell itself.
     std::vector<Point> Targets(Point cell, bool& isWidened) const;
 

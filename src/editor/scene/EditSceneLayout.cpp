@@ -244,6 +244,7 @@ void BuildEditScene(Node& root) {
 
     Node& canvas = root.AddChild("panel");
     editCtrl.controls = canvas.Add<Canvas>();
+    editCtrl.controls->isResting = &EditCtrl::IsInputBlocked;
     const float width = Canvas::Size().x - kPanelWidth;
     BuildBar(canvas, handler, width);
     BuildPalette(canvas, handler, width);

@@ -2,6 +2,8 @@
 // of anything in it is a screen point. Canvas units are the pixels of a 640x1136 screen: a canvas is at least that big.
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Event.h"
 #include "engine/canvas/CanvasRect.h"
 
@@ -27,8 +29,9 @@ public:
     int order;
     // Takes all touches and keys from whatever lies below.
     bool isModal = false;
-    // While false it still shows, and lets the pointer through to what lies below.
-    bool takesPointer = true;
+    // While it says so, the canvas still shows but lets the pointer through to what lies below; a modal canvas takes
+    // the pointer regardless. Asked as the pointer is routed, so that it holds from the frame in which it changes.
+    std::function<bool()> isResting;
     // The back key, for the topmost modal canvas.
     Event<> onBack;
 

@@ -100,7 +100,7 @@ void RoutePointer(bool isModal) {
 Node* CanvasInput::NodeAt(Vec2 screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::All();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (!(*canvas)->takesPointer && !(*canvas)->isModal) continue;
+        if (!(*canvas)->isModal && (*canvas)->isResting && (*canvas)->isResting()) continue;
         const std::vector<CanvasImage*> images = (*canvas)->Owner().FindAllBelow<CanvasImage>();
         for (auto image = images.rbegin(); image != images.rend(); ++image) {
             Node& node = (*image)->Owner();

@@ -73,8 +73,8 @@ private:
 
     bool HasFences() const { return fence && clientWait && deleteSync; }
 
-    // Until the device has drawn all before the fence, however long that takes: it always gets there, and the frame
-    // is not given up on, as then its memory would not be. A device that has lost it answers at once.
+    // Until the device has drawn all before the fence, however long that takes: the frame is not given up on, as its
+    // memory would not be either. Quitting waits for it too.
     void Wait(GLsync sync) const {
         constexpr GLuint64 kSliceNanoseconds = 100'000'000;
         for (GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;; flags = 0) {

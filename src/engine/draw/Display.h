@@ -1,7 +1,8 @@
 // The window with its graphics device, showing the screen letterboxed; or a hidden one for captures. One at a time.
 // A frame is presented only once the one before it has been drawn: the device takes frames faster than it draws them
 // when it is slow or starved of time, and holds each one's commands until it has, so without that bound a stall would
-// hold several frames' worth at once. At most one frame is drawn while the next is made, as on a device that keeps up.
+// hold several frames' worth at once. At most one frame is drawn while the next is made, as on a device that keeps up;
+// none, on a device that cannot tell when a frame has been drawn, where each is waited for whole.
 #pragma once
 
 #include <memory>

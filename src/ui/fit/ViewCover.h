@@ -9,6 +9,9 @@ public:
     // Of the view's size on each side, so that no edge shows while the camera's node moves a little.
     static constexpr float kOversize = 1.1f;
 
+    // Given at once, as an active node fits it as soon as it is added.
+    explicit ViewCover(Camera& cam) : cam(cam) {}
+
     Ref<Camera> cam;
 
     // The size that covers the camera's view.

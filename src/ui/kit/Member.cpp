@@ -50,7 +50,7 @@ Sprite& Member::Backdrop(Color color, float z) const {
     Sprite& backdrop = Plate("bg", "ui_white", {0, 0, z}, cover);
     backdrop.SetTint(color);
     backdrop.Owner().Add<HitBox>(cover);
-    backdrop.Owner().Add<ViewCover>().cam = cam;
+    backdrop.Owner().Add<ViewCover>(cam);
     return backdrop;
 }
 

@@ -64,7 +64,9 @@ public:
     static void SetLoadingProgress(float progress);
 
     // Where popups are drawn and touched, in screen points; the whole screen when empty. A scene that keeps part of the
-    // screen for controls of its own narrows it while it is current. Open popups follow at once.
+    // screen for controls of its own narrows it while it is current. The cameras, curtains and backdrops of open popups
+    // follow at once; what a popup placed once against its view when it was built (anchors, pictures laid to the
+    // screen) follows when it is shown again.
     static void SetPopupArea(std::optional<Rect> area);
     static std::optional<Rect> PopupArea();
 
