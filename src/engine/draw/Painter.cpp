@@ -27,6 +27,11 @@ SDL_BlendMode Erase() {
     return BlendMode(SDL_BLENDFACTOR_ZERO);
 }
 
+void SetDrawColor(SDL_Renderer* device, const Color& color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
+    SDL_SetRenderDrawColor(device, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
 SDL_Rect Pixels(const Rect& area) {
     const int x = RoundToInt(area.min.x);
     const int y = RoundToInt(area.min.y);
@@ -70,10 +75,8 @@ void Painter::Paint(const Rect& area, const Camera* only) {
         background = *(*lastBackground)->background;
         cameras.erase(cameras.begin(), lastBackground.base() - 1);
     }
-    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
     SDL_RenderSetViewport(device.get(), nullptr);
-    SDL_SetRenderDrawColor(device.get(), byte(background.r), byte(background.g), byte(background.b),
-                           byte(background.a));
+    SetDrawColor(device.get(), background);
     SDL_RenderClear(device.get());
 
     UseArea(area);
@@ -90,12 +93,10 @@ void Painter::Paint(const Rect& area, const Camera* only) {
 
 void Painter::FillViewport(const Camera& camera, Vec2 outputSize) const {
     const Color& shown = *camera.background;
-    const Color color{shown.r * shown.a, shown.g * shown.a, shown.b * shown.a, shown.a};
-    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
     const SDL_Rect place = Pixels(DrawList::OutputArea(camera, outputSize));
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderDrawBlendMode(device.get(), Premultiplied());
-    SDL_SetRenderDrawColor(device.get(), byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    SetDrawColor(device.get(), {shown.r * shown.a, shown.g * shown.a, shown.b * shown.a, shown.a});
     SDL_RenderFillRect(device.get(), &place);
 }
 
