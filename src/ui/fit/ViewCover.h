@@ -1,5 +1,6 @@
 // Keeps its node's sprite and touch box a share larger than a camera's view, in world units, so that they cover that
-// view whatever shape it takes while they show: a popup drawn into part of the screen has a view of that part's shape.
+// view whatever shape it takes: a popup drawn into part of the screen has a view of that part's shape. It fits them as
+// it is enabled, and again when told that the view has changed.
 #pragma once
 
 #include "engine/Vocabulary.h"
@@ -16,13 +17,12 @@ public:
 
     // The size that covers the camera's view.
     Vec2 CoverSize() const { return cam->ViewSize() * kOversize; }
+    // To the view as it is now.
+    void Fit();
 
 protected:
     void OnEnable() override { Fit(); }
-    void OnFrame() override { Fit(); }
 
 private:
-    void Fit();
-
     Vec2 fitted{0};
 };

@@ -8,6 +8,7 @@
 #include "services/ads/Configuration.h"
 #include "services/diagnostics/Debugger.h"
 #include "services/store/Coffrel.h"
+#include "ui/fit/ViewCover.h"
 #include "ui/popup/IAnimationHandler.h"
 #include "ui/scene/SceneState.h"
 
@@ -63,6 +64,12 @@ Routine CoShowPopupInternal(Ref<Node> popup, Value param, Ref<Node> prevPopup, b
     if (popup) popup->Send("OnDidEnterPopup", {}, Delivery::Optional);
 }
 
+// The popup's camera draws into the area, and what covers its view takes the view's new shape.
+void UseArea(Node& popup, const std::optional<Rect>& area) {
+    if (Camera* camera = Scene::GetCamera(&popup)) camera->viewport = area;
+    for (ViewCover* cover : popup.FindAllBelow<ViewCover>()) cover->Fit();
+}
+
 // The show counts from here, so that nothing can close the popup while its interstitial is up.
 void ShowTopPopup() {
     SceneState& state = SceneState::Get();
@@ -78,7 +85,7 @@ void ShowTopPopup() {
     Debugger::Assert(camera != nullptr, "popupCamera is null");
     const Camera* prevCamera = prevPopup ? Scene::GetCamera(prevPopup) : nullptr;
     if (camera) camera->depth = prevCamera ? prevCamera->depth + 1 : state.popupBaseDepth;
-    if (camera) camera->viewport = state.popupArea;
+    UseArea(*popup, state.popupArea);
 
     ++state.popupShowAnimationCount;
     const auto show = [popup, prevPopup, param = item.param](bool skipAnim) {
@@ -181,7 +188,7 @@ void Scene::SetPopupArea(std::optional<Rect> area) {
     for (const PopupItem& item : state.popupStack) {
         if (!item.hasShown || !item.popup) continue;
         Node* popup = item.popup;
-        if (Camera* camera = GetCamera(popup)) camera->viewport = area;
+        UseArea(*popup, area);
         // A raised curtain takes the new view's size.
         if (const Node* curtain = GetCurtain(popup); curtain && curtain->IsActiveSelf()) SetCurtain(popup, true);
     }
